@@ -1,0 +1,102 @@
+#pragma once
+
+#include "ActivationQueue.h"
+#include "Services.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class QAction;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+
+// "Sound Information": the sounds for a right and a wrong answer and the welcome and exit sounds.
+// The choices are tried on working copies and stored in SWR2.BMP only when the user confirms; the
+// welcome option takes effect at once. The window loads the settings when it is made.
+class Form2 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Form2(Services& services);
+
+    void LoadSoundDialog();
+    void Form_Activate();
+    // The click handlers of the option groups; selecting an option from code runs them too.
+    void SetCorrectSoundOption(int index);   // 0 "None", 1 "Beep", 2 "Select Sound:"
+    void SetIncorrectSoundOption(int index); // the same
+    void SetWelcomeOption(int index);        // 0 "On", 1 "Off"
+    void SaveSoundSettings();
+    void DiscardSoundSettings();
+
+    QFrame* Frame1; // the outer frame; its colour is given to the three panels
+    QGroupBox* Frame3D1;
+    QFrame* Panel3D1;
+    std::array<QRadioButton*, 3> Option3D1{};
+    QListWidget* File1; // the *.wav files of the program folder
+    QPushButton* Command3;
+    QLabel* Label3;
+    QGroupBox* Frame3D2;
+    QFrame* Panel3D2;
+    std::array<QRadioButton*, 3> Option3D2{};
+    QListWidget* File2; // the *.waw files
+    QPushButton* Command4;
+    QLabel* Label1;
+    QGroupBox* SSFrame1;
+    QFrame* SSPanel1;
+    std::array<QRadioButton*, 2> SSOption1{};
+    QPushButton* Command1; // save
+    QPushButton* Command2; // leave without saving
+    QMenu* mO;
+    QAction* mOSE;
+    QAction* mOE;
+    QAction* mH;
+
+    // 1 when "Select Sound:" was the group's last choice.
+    int CorrectFileOption = 0;
+    int IncorrectFileOption = 0;
+    QString WelcomeSoundsAtOpen;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // One answer group's controls and the program-wide variables it edits.
+    struct SoundGroup {
+        std::array<QRadioButton*, 3>& options;
+        QListWidget* files;
+        QPushButton* test;
+        QLabel* label;
+        QString& saved;
+        QString& draft;
+        int& picked; // 88 once a file was picked in the list
+        int& fileOption;
+        int record; // in SWR2.BMP
+        // "Select Sound:" with no file saved: the right-answer label says so, the other keeps
+        // its text.
+        bool labelSaysNoneSelected;
+    };
+
+    void buildSoundGroups();
+    void buildWelcomeGroup();
+    void buildMenus();
+    void attachOptionsPopup();
+    SoundGroup correctGroup();
+    SoundGroup incorrectGroup();
+    void setSoundOption(const SoundGroup& group, int index);
+    void selectSoundOption(const SoundGroup& group, int index);
+    // The file name picked in a list: the working copy, the picked flag and the label follow it.
+    void pickFile(const SoundGroup& group);
+    // Stores the three settings; tells the user what could not be kept for the next start.
+    void writeSoundRecords();
+
+    Services& services_;
+    HINFO1& hinfo_;
+    ActivationQueue activation_;
+};
