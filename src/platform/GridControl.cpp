@@ -435,6 +435,14 @@ void GridControl::mousePressEvent(QMouseEvent* event) {
 
 void GridControl::focusInEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusInEvent(event);
+    // The focus comes to the current cell, which code may have left scrolled away (going through
+    // the rows): by keys or from code it is brought into view, so that the frame and what a screen
+    // reader is told show. A click picks its own cell, and a window active again keeps its view.
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::MouseFocusReason && reason != Qt::ActiveWindowFocusReason &&
+        reason != Qt::PopupFocusReason) {
+        showCell(row_, col_);
+    }
     viewport()->update(); // the current cell's frame shows
     GridAccessibility::currentCellFocused(*this);
 }

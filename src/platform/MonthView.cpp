@@ -2,6 +2,7 @@
 
 #include "TextContrast.h"
 
+#include <QAccessible>
 #include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -47,6 +48,35 @@ template <typename Change> void withoutFocusMoves(QCalendarWidget& calendar, con
     }
 }
 
+// A calendar tells its first current day as a focus move and a selection while it is being made,
+// before it can show. It is made with those held back; every other event is told as it would be, by
+// the handler that was listening before, or, where there was none, by the platform's own way, which
+// is what telling takes with no handler installed.
+QAccessible::UpdateHandler listeningBefore = nullptr;
+
+void tellAllButFocusMoves(QAccessibleEvent* event) {
+    switch (event->type()) {
+    case QAccessible::Focus:
+    case QAccessible::Selection:
+    case QAccessible::SelectionAdd:
+    case QAccessible::SelectionRemove:
+    case QAccessible::SelectionWithin:
+        return;
+    default:
+        break;
+    }
+    const QAccessible::UpdateHandler self = QAccessible::installUpdateHandler(listeningBefore);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(self);
+}
+
+QCalendarWidget* newCalendarWithoutFocusMoves(QWidget* parent) {
+    listeningBefore = QAccessible::installUpdateHandler(tellAllButFocusMoves);
+    auto* calendar = new QCalendarWidget(parent);
+    QAccessible::installUpdateHandler(listeningBefore);
+    return calendar;
+}
+
 } // namespace
 
 void nameMonthParts(QCalendarWidget& calendar) {
@@ -78,12 +108,14 @@ MonthView::MonthView(QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     for (int index = 0; index < kMaxMonths; ++index) {
-        auto* calendar = new QCalendarWidget(this);
+        QCalendarWidget* calendar = newCalendarWithoutFocusMoves(this);
         calendar->setAccessibleName(index == 0 ? "Date picker" : "Date picker, next month");
-        calendar->setDateRange(kFirstDate, kLastDate);
-        calendar->setGridVisible(false);
-        calendar->setFirstDayOfWeek(Qt::Sunday);
-        calendar->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
+        withoutFocusMoves(*calendar, [calendar] {
+            calendar->setDateRange(kFirstDate, kLastDate);
+            calendar->setGridVisible(false);
+            calendar->setFirstDayOfWeek(Qt::Sunday);
+            calendar->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
+        });
         nameMonthParts(*calendar);
         connect(calendar, &QCalendarWidget::selectionChanged, this,
                 [this, index] { monthSelected(index); });
@@ -225,7 +257,8 @@ bool MonthView::setFirstWeekday(int weekday) {
     // Qt counts Monday 1 to Sunday 7.
     const auto day = weekday == 1 ? Qt::Sunday : Qt::DayOfWeek(weekday - 1);
     for (QCalendarWidget* calendar : months_) {
-        calendar->setFirstDayOfWeek(day);
+        // The days move under the current cell, which the table tells as a new current day.
+        withoutFocusMoves(*calendar, [calendar, day] { calendar->setFirstDayOfWeek(day); });
     }
     return true;
 }

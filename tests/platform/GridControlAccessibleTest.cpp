@@ -3,6 +3,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -146,6 +148,43 @@ TEST_F(GridAccessibleTest, TheEventsNameTheCellsThatMovedOrChanged) {
     ASSERT_EQ(changes.size(), 1);
     EXPECT_EQ(changes.first().modelChange, QAccessibleTableModelChangeEvent::ModelReset);
     EXPECT_EQ(table->tableInterface()->columnDescription(0), "1971");
+}
+
+// Code going through the rows leaves the current cell far below the view (a to-do list's check
+// of every item). Taken by keys or from code, the focus brings that cell into view, so that the
+// cell a screen reader is told is one that shows; a click keeps the view, since it picks its own
+// cell where the person sees it.
+TEST(GridAccessibleFocus, TheFocusTakenByKeysTellsACellInView) {
+    QWidget window;
+    QLineEdit before(&window);
+    GridControl grid(&window);
+    grid.setGeometry(0, 30, 400, 200);
+    grid.setCols(3);
+    grid.setRows(501);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&grid);
+    for (const Qt::FocusReason reason :
+         {Qt::TabFocusReason, Qt::BacktabFocusReason, Qt::OtherFocusReason, Qt::MouseFocusReason}) {
+        before.setFocus();
+        grid.verticalScrollBar()->setValue(0);
+        grid.setRow(500);
+        grid.setCol(2);
+        AccessibilityEvents heard;
+        grid.setFocus(reason);
+        ASSERT_TRUE(grid.hasFocus());
+        // The cell the focus comes to, as the grid tells it beside Qt's telling of the table.
+        QList<int> cellsTold;
+        for (const AccessibilityEvents::Event& move : heard.of(&grid, QAccessible::Focus)) {
+            if (move.child >= 0) {
+                cellsTold.append(move.child);
+            }
+        }
+        EXPECT_EQ(cellsTold, QList<int>{500 * 3 + 2});
+        const bool inView = grid.cellInView(500, 2);
+        EXPECT_EQ(inView, reason != Qt::MouseFocusReason) << reason;
+        EXPECT_EQ(table->child(500 * 3 + 2)->state().invisible, !inView);
+    }
 }
 
 } // namespace

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 class MonthViewTest : public ::testing::Test {
@@ -122,9 +124,34 @@ TEST_F(MonthViewTest, EachMonthsTableIsNamedByTheMonthItShows) {
               "Previous month");
 }
 
-// A date set from code, shown or hidden, moves no screen reader's focus into the months' tables
-// while the focus is elsewhere (the to-do list sets its hidden picker's date as it opens).
-TEST_F(MonthViewTest, ADateSetFromCodeTellsNoFocusMove) {
+// A change made from code, shown or hidden, moves no screen reader's focus into the months'
+// tables while the focus is elsewhere (the to-do list sets its hidden picker up as it opens).
+TEST_F(MonthViewTest, AChangeFromCodeTellsNoFocusMove) {
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"dates",
+         [this] {
+             for (const QDate date :
+                  {QDate(2026, 12, 11), QDate(2027, 1, 8), QDate(2026, 12, 10)}) {
+                 picker.setSelectedDate(date);
+             }
+         }},
+        {"first weekday", [this] { picker.setFirstWeekday(2); }},
+        {"first weekday back", [this] { picker.setFirstWeekday(1); }},
+        {"week numbers", [this] { picker.setWeekNumbersShown(false); }},
+        {"one month", [this] { picker.setMonthsShown(1); }},
+        {"two months", [this] { picker.setMonthsShown(2); }},
+        {"today",
+         [this] {
+             picker.setToday({2026, 12, 11});
+         }},
+        {"today marked", [this] { picker.setTodayMarked(true); }},
+        {"font", [this] { picker.setFont(QFont("DejaVu Sans", 14)); }},
+        {"another picker made", [] { MonthView another; }},
+    };
     picker.setMonthsShown(2);
     for (const bool shown : {true, false}) {
         picker.setVisible(shown);
@@ -133,17 +160,22 @@ TEST_F(MonthViewTest, ADateSetFromCodeTellsNoFocusMove) {
         if (QWidget* focused = QApplication::focusWidget()) {
             focused->clearFocus();
         }
-        AccessibilityEvents heard;
-        for (const QDate date : {QDate(2026, 12, 11), QDate(2027, 1, 8), QDate(2026, 12, 10)}) {
-            picker.setSelectedDate(date);
-        }
-        QCoreApplication::processEvents();
-        for (const AccessibilityEvents::Event& move : heard.focusMoves()) {
-            ADD_FAILURE() << (shown ? "shown: " : "hidden: ") << "focus told on "
-                          << move.name.toStdString();
+        for (const Change& change : changes) {
+            AccessibilityEvents heard;
+            change.make();
+            QCoreApplication::processEvents();
+            for (const AccessibilityEvents::Event& move : heard.focusMoves()) {
+                ADD_FAILURE() << (shown ? "shown, " : "hidden, ") << change.what
+                              << ": focus told on " << move.name.toStdString();
+            }
         }
         EXPECT_EQ(picker.month(1)->selectedDate(), QDate(2026, 12, 10));
     }
+    // Every other event is still told while a picker is made: its parts, made and named.
+    AccessibilityEvents heard;
+    const MonthView another;
+    EXPECT_FALSE(heard.all().isEmpty());
+    EXPECT_TRUE(heard.focusMoves().isEmpty());
 }
 
 TEST_F(MonthViewTest, OptionsOutsideTheirRangesChangeNothing) {
