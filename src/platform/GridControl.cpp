@@ -444,7 +444,10 @@ void GridControl::focusInEvent(QFocusEvent* event) {
         showCell(row_, col_);
     }
     viewport()->update(); // the current cell's frame shows
-    GridAccessibility::currentCellFocused(*this);
+    // Qt tells the grid itself as focused once the focus has come; the cell is told after that, so
+    // that a screen reader ends on the cell.
+    QMetaObject::invokeMethod(
+        this, [this] { GridAccessibility::currentCellFocused(*this); }, Qt::QueuedConnection);
 }
 
 void GridControl::resizeEvent(QResizeEvent* event) {

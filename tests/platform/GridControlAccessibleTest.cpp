@@ -173,14 +173,12 @@ TEST(GridAccessibleFocus, TheFocusTakenByKeysTellsACellInView) {
         AccessibilityEvents heard;
         grid.setFocus(reason);
         ASSERT_TRUE(grid.hasFocus());
-        // The cell the focus comes to, as the grid tells it beside Qt's telling of the table.
-        QList<int> cellsTold;
-        for (const AccessibilityEvents::Event& move : heard.of(&grid, QAccessible::Focus)) {
-            if (move.child >= 0) {
-                cellsTold.append(move.child);
-            }
-        }
-        EXPECT_EQ(cellsTold, QList<int>{500 * 3 + 2});
+        QCoreApplication::processEvents();
+        // Qt tells the table, then the grid the cell the focus comes to: a screen reader ends
+        // on the cell.
+        const QList<AccessibilityEvents::Event> moves = heard.of(&grid, QAccessible::Focus);
+        ASSERT_FALSE(moves.isEmpty());
+        EXPECT_EQ(moves.last().child, 500 * 3 + 2);
         const bool inView = grid.cellInView(500, 2);
         EXPECT_EQ(inView, reason != Qt::MouseFocusReason) << reason;
         EXPECT_EQ(table->child(500 * 3 + 2)->state().invisible, !inView);
