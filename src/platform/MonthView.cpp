@@ -48,13 +48,12 @@ template <typename Change> void withoutFocusMoves(QCalendarWidget& calendar, con
     }
 }
 
-// A calendar tells its first current day as a focus move and a selection while it is being made,
-// before it can show. It is made with those held back; every other event is told as it would be, by
-// the handler that was listening before, or, where there was none, by the platform's own way, which
-// is what telling takes with no handler installed.
+// Told as it would be with no calendar being set up: by the handler that was listening before, or,
+// where there was none, by the platform's own way, which is what telling takes with no handler.
 QAccessible::UpdateHandler listeningBefore = nullptr;
+int setUpsUnderWay = 0;
 
-void tellAllButFocusMoves(QAccessibleEvent* event) {
+void tellAllButCurrentDays(QAccessibleEvent* event) {
     switch (event->type()) {
     case QAccessible::Focus:
     case QAccessible::Selection:
@@ -70,14 +69,19 @@ void tellAllButFocusMoves(QAccessibleEvent* event) {
     QAccessible::installUpdateHandler(self);
 }
 
-QCalendarWidget* newCalendarWithoutFocusMoves(QWidget* parent) {
-    listeningBefore = QAccessible::installUpdateHandler(tellAllButFocusMoves);
-    auto* calendar = new QCalendarWidget(parent);
-    QAccessible::installUpdateHandler(listeningBefore);
-    return calendar;
+} // namespace
+
+CalendarSetUp::CalendarSetUp() {
+    if (setUpsUnderWay++ == 0) {
+        listeningBefore = QAccessible::installUpdateHandler(tellAllButCurrentDays);
+    }
 }
 
-} // namespace
+CalendarSetUp::~CalendarSetUp() {
+    if (--setUpsUnderWay == 0) {
+        QAccessible::installUpdateHandler(listeningBefore);
+    }
+}
 
 void nameMonthParts(QCalendarWidget& calendar) {
     // The calendar's own names for its arrows and its table, which it keeps across versions.
@@ -107,15 +111,14 @@ MonthView::MonthView(QWidget* parent) : QWidget(parent) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
+    const CalendarSetUp quietly;
     for (int index = 0; index < kMaxMonths; ++index) {
-        QCalendarWidget* calendar = newCalendarWithoutFocusMoves(this);
+        auto* calendar = new QCalendarWidget(this);
         calendar->setAccessibleName(index == 0 ? "Date picker" : "Date picker, next month");
-        withoutFocusMoves(*calendar, [calendar] {
-            calendar->setDateRange(kFirstDate, kLastDate);
-            calendar->setGridVisible(false);
-            calendar->setFirstDayOfWeek(Qt::Sunday);
-            calendar->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
-        });
+        calendar->setDateRange(kFirstDate, kLastDate);
+        calendar->setGridVisible(false);
+        calendar->setFirstDayOfWeek(Qt::Sunday);
+        calendar->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
         nameMonthParts(*calendar);
         connect(calendar, &QCalendarWidget::selectionChanged, this,
                 [this, index] { monthSelected(index); });

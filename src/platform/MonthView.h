@@ -19,6 +19,17 @@ void nameMonthParts(QCalendarWidget& calendar);
 // table has the focus.
 void selectDay(QCalendarWidget& calendar, const QDate& date);
 
+// While one lives, no focus move or selection is told to a screen reader: a month calendar tells
+// its current day as both as it is made and set up (its first weekday, its locale), before it can
+// show. Every other event is told as it would be.
+class CalendarSetUp {
+public:
+    CalendarSetUp();
+    ~CalendarSetUp();
+    CalendarSetUp(const CalendarSetUp&) = delete;
+    CalendarSetUp& operator=(const CalendarSetUp&) = delete;
+};
+
 // The date picker: one or two months side by side, with or without week numbers, any first
 // weekday and an optional mark on today. It takes the size its months need and keeps inside its
 // parent: in the parent's left half as far from the right edge as from its left, further right

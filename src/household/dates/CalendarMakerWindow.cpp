@@ -5,6 +5,7 @@
 #include "DateNames.h"
 #include "DesignedPlace.h"
 #include "MonthCalendarPage.h"
+#include "MonthView.h"
 #include "OptionGroup.h"
 #include "PagingSelection.h"
 #include "Panel3D.h"
@@ -83,12 +84,15 @@ void CalendarMakerWindow::buildControls() {
     mainPanelGround = place(new QLabel(mainPanelFrame), 60, 60, 9705, 7200);
     mainPanelGround->setObjectName("Label2");
 
-    monthView = place(new QCalendarWidget(mainPanelFrame), 130, 690, 2595, 2370);
-    monthView->setObjectName("MonthView1");
-    monthView->setAccessibleName("Month view");
-    monthView->setFirstDayOfWeek(Qt::Sunday);
-    monthView->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    monthView->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    {
+        const CalendarSetUp quietly;
+        monthView = place(new QCalendarWidget(mainPanelFrame), 130, 690, 2595, 2370);
+        monthView->setObjectName("MonthView1");
+        monthView->setAccessibleName("Month view");
+        monthView->setFirstDayOfWeek(Qt::Sunday);
+        monthView->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+        monthView->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
 
     numbersFrame = place(new QGroupBox("Calendar Numbers", mainPanelFrame), 130, 3285, 2595, 690);
     numbersFrame->setObjectName("SSFrame1");
@@ -125,7 +129,7 @@ void CalendarMakerWindow::Form_Load() {
     const QDateTime now = services_.clock.now();
     {
         const QSignalBlocker blocker(monthView);
-        monthView->setSelectedDate(now.date());
+        selectDay(*monthView, now.date());
     }
     ChosenDate = now;
     LoadFormServices();

@@ -78,7 +78,7 @@ void DateWindow::Form_Load() {
     const QDate today = services_.clock.today();
     {
         const QSignalBlocker blocker(monthView);
-        monthView->setSelectedDate(today);
+        selectDay(*monthView, today);
     }
     for (int year = DateNames::kFirstYear; year <= DateNames::kLastYear; ++year) {
         yearList->addItem(QString::number(year));

@@ -5,6 +5,7 @@
 #include "DateNames.h"
 #include "DesignedPlace.h"
 #include "DropDownList.h"
+#include "MonthView.h"
 #include "Panel3D.h"
 #include "PrintPicture.h"
 #include "SideToolbarPictures.h"
@@ -56,14 +57,17 @@ void DateWindow::buildControls() {
     colourArea->setAutoFillBackground(true);
 
     calendarPanel = place(new Panel3D(mainPanelFrame), 3060, 756, 3750, 3250);
-    monthView = place(new QCalendarWidget(calendarPanel), 0, 0, 2730, 2370);
-    calendarPanel->setObjectName("SSPanel1");
-    monthView->setObjectName("MonthView1");
-    monthView->setAccessibleName("Month view");
-    monthView->setDateRange(QDate(1753, 1, 1), QDate(9999, 12, 31));
-    monthView->setFirstDayOfWeek(Qt::Sunday);
-    monthView->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    monthView->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    {
+        const CalendarSetUp quietly;
+        monthView = place(new QCalendarWidget(calendarPanel), 0, 0, 2730, 2370);
+        calendarPanel->setObjectName("SSPanel1");
+        monthView->setObjectName("MonthView1");
+        monthView->setAccessibleName("Month view");
+        monthView->setDateRange(QDate(1753, 1, 1), QDate(9999, 12, 31));
+        monthView->setFirstDayOfWeek(Qt::Sunday);
+        monthView->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+        monthView->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
 
     buildFields();
 

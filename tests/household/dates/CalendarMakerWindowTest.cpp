@@ -1,4 +1,5 @@
 #include "CalendarMakerWindow.h"
+#include "AccessibilityEvents.h"
 #include "DateNames.h"
 #include "FakePlatform.h"
 #include "PdfWords.h"
@@ -41,6 +42,16 @@ protected:
     Services services{fake.platform};
     std::unique_ptr<CalendarMakerWindow> window;
 };
+
+// Being made, the window tells a screen reader no focus move into its month's days: they do not
+// show yet.
+TEST_F(CalendarMakerWindowTest, BeingMadeTellsNoFocusMoveIntoTheMonth) {
+    AccessibilityEvents heard;
+    const CalendarMakerWindow made(services);
+    for (const AccessibilityEvents::Event& move : heard.focusMoves()) {
+        ADD_FAILURE() << "focus told on " << move.name.toStdString();
+    }
+}
 
 TEST_F(CalendarMakerWindowTest, OpensOnTodaysMonth) {
     services.program.NextActivity = 15; // as the main window leaves it

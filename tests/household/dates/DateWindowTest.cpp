@@ -209,6 +209,15 @@ TEST_F(DateWindowTest, TheListsReadWhatTheBoxesShowAndStepFromIt) {
     EXPECT_EQ(QApplication::focusWidget(), window->yearBox);
 }
 
+// A window being made tells a screen reader no focus move into its month's days: they do not show.
+TEST_F(DateWindowTest, BeingMadeTellsNoFocusMoveIntoTheMonth) {
+    AccessibilityEvents heard;
+    const DateWindow another(services);
+    for (const AccessibilityEvents::Event& move : heard.focusMoves()) {
+        ADD_FAILURE() << "focus told on " << move.name.toStdString();
+    }
+}
+
 // A date stepped or typed in a box shows in the month view, but the focus, and with it a screen
 // reader, stays in the box: every focus event goes to the box, none to a day of the month.
 TEST_F(DateWindowTest, SteppingOrTypingADateTellsNoFocusMoveToTheMonthView) {
