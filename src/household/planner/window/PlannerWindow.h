@@ -3,6 +3,7 @@
 #include "ActivityWindow.h"
 #include "CalendarOptions.h"
 #include "MonthListing.h"
+#include "PanelModality.h"
 #include "YearFile.h"
 
 #include <QDate>
@@ -238,4 +239,6 @@ private:
     int textColour_ = 0;
     // The side buttons the options panel disables, with their states to restore when it closes.
     std::array<bool, 8> sideButtonsBeforeOptions_{};
+    // The month view holds the keyboard over the day page it covers.
+    PanelModality monthModality_;
 };

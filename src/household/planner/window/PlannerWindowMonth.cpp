@@ -69,7 +69,7 @@ void PlannerWindow::ViewEntireMonth() {
     gridBackgroundAction->setEnabled(true);
     monthViewPanel->show();
     monthViewPanel->raise();
-    monthGrid->setFocus(Qt::OtherFocusReason);
+    monthModality_.open(*monthViewPanel, *monthGrid);
     viewMonthAction->setChecked(true);
     clearEntriesAction->setEnabled(false);
     saveAction->setEnabled(false);
@@ -113,6 +113,7 @@ void PlannerWindow::CloseMonthView() {
     clearEntriesAction->setEnabled(true);
     saveAction->setEnabled(true);
     LoadDayEntries();
+    monthModality_.close();
     monthViewPanel->hide();
     leftToolbarButton(1)->setEnabled(false);
     gridBackgroundAction->setEnabled(false);
