@@ -239,6 +239,7 @@ private:
     int textColour_ = 0;
     // The side buttons the options panel disables, with their states to restore when it closes.
     std::array<bool, 8> sideButtonsBeforeOptions_{};
-    // The month view holds the keyboard over the day page it covers.
+    // The month view and the calendar options hold the keyboard over the day page they cover.
     PanelModality monthModality_;
+    PanelModality optionsModality_;
 };

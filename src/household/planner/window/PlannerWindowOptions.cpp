@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QToolBar>
 
+#include <algorithm>
+
 void PlannerWindow::selectOptions() {
     // Each selection runs its option's click, which applies all four settings; a value without
     // an option button selects nothing.
@@ -63,13 +65,19 @@ void PlannerWindow::OpenCalendarOptions() {
     optionsMenu->menuAction()->setEnabled(false);
     calendarOptionsPanel->show();
     calendarOptionsPanel->raise();
+    // Tab into the first group would land on its selected option: the focus starts there.
+    optionsModality_.open(*calendarOptionsPanel,
+                          *monthsShownOptions->button(std::max(0, monthsShownOptions->selected())));
 }
 
 void PlannerWindow::CloseCalendarOptions() {
     // Options that cannot be written stay chosen while the window is open.
     Options.write(services_.folder);
     optionsMenu->menuAction()->setEnabled(true);
+    optionsModality_.close();
     calendarOptionsPanel->hide();
+    // The picker was measured while the panel hid it: it fits itself again now it shows.
+    ApplyCalendarOptions();
     for (int button = 1; button <= 7; ++button) {
         leftToolbarButton(button)->setEnabled(sideButtonsBeforeOptions_.at(std::size_t(button)));
     }

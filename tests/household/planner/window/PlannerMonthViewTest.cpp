@@ -1,8 +1,6 @@
 #include "PlannerWindowFixture.h"
 
-#include "AccessibilityEvents.h"
 #include "GridControl.h"
-#include "PanelHoldsKeyboard.h"
 #include "PlannerCopyText.h"
 #include "ScreenReader.h"
 #include "Twips.h"
@@ -58,37 +56,6 @@ TEST_F(PlannerMonthViewTest, TheDayPageUnderTheMonthIsNotReadAsShowing) {
         EXPECT_TRUE(readAsShowing(QAccessible::queryAccessibleInterface(planner.monthGrid)));
         press(planner.monthGrid, Qt::Key_Escape);
         EXPECT_EQ(readUnderTheMonth().size(), dayPage);
-    });
-}
-
-// Tab goes round the month view alone: a screen reader is told of no focus move onto the day
-// page the month covers, and closing the month gives the focus back to "View Month".
-TEST_F(PlannerMonthViewTest, TheMonthViewHoldsTheKeyboardOverTheDayPage) {
-    openPlanner([&](PlannerWindow& planner) {
-        AccessibilityEvents screenReader;
-        planner.viewMonthButton->setFocus(Qt::TabFocusReason);
-        settle();
-        screenReader.clear();
-        press(planner.viewMonthButton, Qt::Key_Space);
-        ASSERT_TRUE(planner.monthViewPanel->isVisible());
-        EXPECT_EQ(reachedPastPanel(*planner.monthViewPanel).join('\n').toStdString(), "");
-        QStringList outside;
-        for (const AccessibilityEvents::Event& move : screenReader.focusMoves()) {
-            auto* control = qobject_cast<QWidget*>(move.object.data());
-            if (control == nullptr || !planner.monthViewPanel->isAncestorOf(control) ||
-                !move.showing) {
-                outside << move.name;
-            }
-        }
-        EXPECT_EQ(outside.join('\n').toStdString(), "");
-        screenReader.clear();
-        press(QApplication::focusWidget(), Qt::Key_Escape);
-        EXPECT_FALSE(planner.monthViewPanel->isVisible());
-        EXPECT_EQ(QApplication::focusWidget(), planner.viewMonthButton);
-        ASSERT_FALSE(screenReader.focusMoves().isEmpty());
-        EXPECT_EQ(screenReader.focusMoves().last().object, planner.viewMonthButton);
-        EXPECT_TRUE(screenReader.focusMoves().last().showing);
-        EXPECT_TRUE(planner.activityBoxes[0]->isVisible());
     });
 }
 

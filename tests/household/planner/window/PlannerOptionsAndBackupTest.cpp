@@ -51,16 +51,18 @@ TEST_F(PlannerWindowTest, CalendarOptionsApplyAtOnceAndAreKeptWhenThePanelCloses
         settle();
         EXPECT_EQ(planner.datePicker->monthsShown(), 2);
         EXPECT_FALSE(planner.datePicker->weekNumbersShown());
-        // Two months stand from 400 twips, or further left where they would reach past the panel.
-        EXPECT_LE(planner.datePicker->x(), Twips::toPixels(400));
-        EXPECT_LE(planner.datePicker->geometry().right(), planner.pickerPanel->rect().right());
-        EXPECT_EQ(planner.datePicker->y(),
-                  planner.pickerPanel->height() / 2 - planner.datePicker->height() / 2);
         EXPECT_EQ(planner.datePicker->firstWeekday(), 4);
         EXPECT_TRUE(planner.datePicker->todayMarked());
 
         press(planner.monthsShownOptions->button(1), Qt::Key_Escape); // Esc closes the panel only
         EXPECT_FALSE(planner.calendarOptionsPanel->isVisible());
+        // Shown again, two months stand from 400 twips, or further left where they would reach
+        // past the panel.
+        EXPECT_TRUE(planner.datePicker->isVisible());
+        EXPECT_LE(planner.datePicker->x(), Twips::toPixels(400));
+        EXPECT_LE(planner.datePicker->geometry().right(), planner.pickerPanel->rect().right());
+        EXPECT_EQ(planner.datePicker->y(),
+                  planner.pickerPanel->height() / 2 - planner.datePicker->height() / 2);
         EXPECT_TRUE(planner.isVisible());
         EXPECT_TRUE(planner.leftToolbarButton(5)->isEnabled());
         EXPECT_TRUE(planner.optionsMenu->menuAction()->isEnabled());
