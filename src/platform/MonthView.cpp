@@ -69,6 +69,14 @@ void tellAllButCurrentDays(QAccessibleEvent* event) {
     QAccessible::installUpdateHandler(self);
 }
 
+// The table of days is named for the month it shows.
+void nameDays(QCalendarWidget& calendar) {
+    if (auto* days = calendar.findChild<QTableView*>("qt_calendar_calendarview")) {
+        days->setAccessibleName(QLocale::c().standaloneMonthName(calendar.monthShown()) + ' ' +
+                                QString::number(calendar.yearShown()));
+    }
+}
+
 } // namespace
 
 CalendarSetUp::CalendarSetUp() {
@@ -91,20 +99,15 @@ void nameMonthParts(QCalendarWidget& calendar) {
     if (auto* next = calendar.findChild<QToolButton*>("qt_calendar_nextmonth")) {
         next->setAccessibleName("Next month");
     }
-    auto* days = calendar.findChild<QTableView*>("qt_calendar_calendarview");
-    if (days == nullptr) {
-        return;
-    }
-    const auto nameDays = [days](int year, int month) {
-        days->setAccessibleName(QLocale::c().standaloneMonthName(month) + ' ' +
-                                QString::number(year));
-    };
-    nameDays(calendar.yearShown(), calendar.monthShown());
-    QObject::connect(&calendar, &QCalendarWidget::currentPageChanged, days, nameDays);
+    nameDays(calendar);
+    QObject::connect(&calendar, &QCalendarWidget::currentPageChanged, &calendar,
+                     [&calendar] { nameDays(calendar); });
 }
 
 void selectDay(QCalendarWidget& calendar, const QDate& date) {
     withoutFocusMoves(calendar, [&] { calendar.setSelectedDate(date); });
+    // A window selecting from code may hold the calendar's signals, its page change among them.
+    nameDays(calendar);
 }
 
 MonthView::MonthView(QWidget* parent) : QWidget(parent) {

@@ -245,6 +245,28 @@ TEST_F(DateWindowTest, SteppingOrTypingADateTellsNoFocusMoveToTheMonthView) {
     EXPECT_EQ(heard.focusMoves().last().name, "12");
 }
 
+// The month view's table of days reads as the month it shows, told to a screen reader as the
+// page turns from a stepped month or a typed year, though the days keep no focus.
+TEST_F(DateWindowTest, TheDaysReadAsTheMonthTheBoxesTurnTo) {
+    window->monthView->setSelectedDate(QDate(2026, 12, 11));
+    auto* days = window->monthView->findChild<QAbstractItemView*>("qt_calendar_calendarview");
+    AccessibilityEvents heard;
+    window->monthBox->setFocus();
+    settle();
+    const auto toldName = [&] {
+        const QList<AccessibilityEvents::Event> told = heard.of(days, QAccessible::NameChanged);
+        return told.isEmpty() ? std::string() : told.last().name.toStdString();
+    };
+    QTest::keyClick(window->monthBox, Qt::Key_Up);
+    settle();
+    EXPECT_EQ(spokenName(days).toStdString(), "November 2026");
+    EXPECT_EQ(toldName(), "November 2026");
+    typeYear("2030");
+    settle();
+    EXPECT_EQ(spokenName(days).toStdString(), "November 2030");
+    EXPECT_EQ(toldName(), "November 2030");
+}
+
 // F4 in a box opens its list at the value shown; a choice there is the list's choice.
 TEST_F(DateWindowTest, AListOpenedFromItsBoxStandsAtTheShownValue) {
     chooseDate(QDate(2005, 7, 4));
