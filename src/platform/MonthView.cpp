@@ -104,6 +104,24 @@ void nameMonthParts(QCalendarWidget& calendar) {
                      [&calendar] { nameDays(calendar); });
 }
 
+void colourReadably(QCalendarWidget& calendar) {
+    QPalette palette = calendar.palette();
+    // The month's title bar and the selected day show the highlighted text colour (white) on the
+    // highlight colour, and the days' view draws a light one a little toward the highlight
+    // (#e6f0f7 for white on the desktop's blue): the highlight takes a shade on which that text
+    // a step darker (light grey for white) still reads.
+    const QColor text = palette.color(QPalette::HighlightedText);
+    palette.setColor(QPalette::Highlight,
+                     TextContrast::readable(palette.color(QPalette::Highlight),
+                                            text.lightness() >= 128 ? text.darker(114) : text));
+    calendar.setPalette(palette);
+    for (const Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
+        QTextCharFormat weekend = calendar.weekdayTextFormat(day);
+        weekend.setForeground(readableRed(palette, weekend.foreground().color()));
+        calendar.setWeekdayTextFormat(day, weekend);
+    }
+}
+
 void selectDay(QCalendarWidget& calendar, const QDate& date) {
     withoutFocusMoves(calendar, [&] { calendar.setSelectedDate(date); });
     // A window selecting from code may hold the calendar's signals, its page change among them.
@@ -137,22 +155,10 @@ MonthView::MonthView(QWidget* parent) : QWidget(parent) {
     if (parent != nullptr) {
         parent->installEventFilter(this);
     }
-    standard_ = months_[0]->palette();
-    // The month's title bar and the selected day show the highlighted text colour (white) on the
-    // highlight colour, and the days' view draws a light one a little toward the highlight
-    // (#e6f0f7 for white on the desktop's blue): the highlight takes a shade on which that text
-    // a step darker (light grey for white) still reads.
-    const QColor text = standard_.color(QPalette::HighlightedText);
-    standard_.setColor(QPalette::Highlight,
-                       TextContrast::readable(standard_.color(QPalette::Highlight),
-                                              text.lightness() >= 128 ? text.darker(114) : text));
     for (QCalendarWidget* calendar : months_) {
-        for (const Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
-            QTextCharFormat weekend = calendar->weekdayTextFormat(day);
-            weekend.setForeground(readableRed(standard_, weekend.foreground().color()));
-            calendar->setWeekdayTextFormat(day, weekend);
-        }
+        colourReadably(*calendar);
     }
+    standard_ = months_[0]->palette();
     select(QDate::currentDate(), false);
     fitToMonths();
 }

@@ -13,6 +13,12 @@ class QCalendarWidget;
 // calendar of the program is named so.
 void nameMonthParts(QCalendarWidget& calendar);
 
+// Colours a month calendar so that every text of it reads at TextContrast::kReadable: its title
+// bar and selected day on a shade of the highlight their text reads on, its weekend days in a
+// red that reads on the days' ground and on the day names' ground. Every month calendar of the
+// program is coloured so.
+void colourReadably(QCalendarWidget& calendar);
+
 // Selects date in a month calendar from code. A calendar's table of days tells a screen reader
 // its new current day as focused, even while the focus is on another control (a month list, a
 // year box, a month arrow): selected so, the day is shown but no focus move is told unless the

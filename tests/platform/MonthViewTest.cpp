@@ -204,47 +204,71 @@ TEST_F(MonthViewTest, OptionsOutsideTheirRangesChangeNothing) {
 
 // The month's name and year on the title bar, the day names, every day of the month (the weekend's
 // in red, the selected one on the highlight, today marked in red) stand out from what lies under
-// them. Days of the months around are greyed as out of reach and left aside.
+// them in the picture of the widget that holds the calendar. Days of the months around are greyed
+// as out of reach and left aside.
+void expectEveryTextReadable(QCalendarWidget& calendar, QWidget& holder, const QImage& image,
+                             const std::string& which) {
+    const auto measure = [&](const QWidget& part, const QRect& area, const QString& what) {
+        const QRect inPicture(part.mapTo(&holder, area.topLeft()), area.size());
+        const QColor under = groundOf(image, inPicture);
+        EXPECT_GE(drawnContrast(image, inPicture, under), TextContrast::kReadable)
+            << which << ", " << what.toStdString() << " on " << under.name().toStdString();
+    };
+    for (const char* title : {"qt_calendar_monthbutton", "qt_calendar_yearbutton"}) {
+        const auto* button = calendar.findChild<QToolButton*>(title);
+        ASSERT_NE(button, nullptr);
+        measure(*button, button->rect().adjusted(3, 3, -3, -3), title);
+    }
+    auto* table = calendar.findChild<QTableView*>("qt_calendar_calendarview");
+    ASSERT_NE(table, nullptr);
+    const QAbstractItemModel* model = table->model();
+    const int firstColumn =
+        calendar.verticalHeaderFormat() == QCalendarWidget::NoVerticalHeader ? 0 : 1;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int column = firstColumn; column < model->columnCount(); ++column) {
+            const QModelIndex index = model->index(row, column);
+            const int day = model->data(index).toInt();
+            const bool otherMonth = row > 0 && ((row == 1 && day > 20) || (row >= 5 && day < 15));
+            if (!otherMonth) {
+                measure(*table->viewport(), table->visualRect(index).adjusted(1, 1, -1, -1),
+                        model->data(index).toString());
+            }
+        }
+    }
+}
+
+// Letters large enough for their strokes to show their whole colour, not only smoothed edges.
+void useLargeLetters(QWidget& widget) {
+    QFont large = widget.font();
+    large.setPointSize(28);
+    large.setBold(true);
+    widget.setFont(large);
+    QCoreApplication::processEvents();
+}
+
 TEST_F(MonthViewTest, EveryTextStandsOutFromWhatLiesUnderIt) {
     picker.setToday({2025, 3, 15}); // a Saturday
     picker.setTodayMarked(true);
     picker.setMonthsShown(2);
-    // Letters large enough for their strokes to show their whole colour, not only smoothed edges.
-    QFont large = picker.font();
-    large.setPointSize(28);
-    large.setBold(true);
-    picker.setFont(large);
-    QCoreApplication::processEvents();
+    useLargeLetters(picker);
     const QImage image = picker.grab().toImage();
     for (int month = 0; month < 2; ++month) {
-        QCalendarWidget* calendar = picker.month(month);
-        const auto measure = [&](const QWidget& part, const QRect& area, const QString& what) {
-            const QRect inPicture(part.mapTo(&picker, area.topLeft()), area.size());
-            const QColor under = groundOf(image, inPicture);
-            EXPECT_GE(drawnContrast(image, inPicture, under), TextContrast::kReadable)
-                << "month " << month << ", " << what.toStdString() << " on "
-                << under.name().toStdString();
-        };
-        for (const char* title : {"qt_calendar_monthbutton", "qt_calendar_yearbutton"}) {
-            const auto* button = calendar->findChild<QToolButton*>(title);
-            ASSERT_NE(button, nullptr);
-            measure(*button, button->rect().adjusted(3, 3, -3, -3), title);
-        }
-        QTableView* table = view(month);
-        const QAbstractItemModel* model = table->model();
-        for (int row = 0; row < model->rowCount(); ++row) {
-            for (int column = 1; column < model->columnCount(); ++column) {
-                const QModelIndex index = model->index(row, column);
-                const int day = model->data(index).toInt();
-                const bool otherMonth =
-                    row > 0 && ((row == 1 && day > 20) || (row >= 5 && day < 15));
-                if (!otherMonth) {
-                    measure(*table->viewport(), table->visualRect(index).adjusted(1, 1, -1, -1),
-                            model->data(index).toString());
-                }
-            }
-        }
+        expectEveryTextReadable(*picker.month(month), picker, image,
+                                "month " + std::to_string(month));
     }
+}
+
+// A month calendar of a window of its own (the date window's, the calendar maker's), coloured as
+// the picker's months are, reads as well: without, its title bar is white on #308cc6 (3.69:1)
+// and its weekend days red on white (4.00:1).
+TEST(MonthCalendarColours, ACalendarColouredReadablyReadsLikeThePickersMonths) {
+    QCalendarWidget calendar;
+    calendar.setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendar.setSelectedDate({2025, 3, 12});
+    colourReadably(calendar);
+    useLargeLetters(calendar);
+    calendar.resize(calendar.sizeHint());
+    expectEveryTextReadable(calendar, calendar, calendar.grab().toImage(), "calendar");
 }
 
 TEST(MonthViewPlacing, APickerPlacedFarRightStaysWholeInsideItsParent) {

@@ -92,6 +92,7 @@ void CalendarMakerWindow::buildControls() {
         monthView->setFirstDayOfWeek(Qt::Sunday);
         monthView->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
         monthView->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+        colourReadably(*monthView);
     }
 
     numbersFrame = place(new QGroupBox("Calendar Numbers", mainPanelFrame), 130, 3285, 2595, 690);

@@ -67,6 +67,7 @@ void DateWindow::buildControls() {
         monthView->setFirstDayOfWeek(Qt::Sunday);
         monthView->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
         monthView->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+        colourReadably(*monthView);
     }
 
     buildFields();
