@@ -245,7 +245,8 @@ TEST_F(HangmanWindowTest, TheMessagesTheBannerAndTheCountsAreTold) {
     heard.clear();
     startWord(1, 30); // DATA
     EXPECT_EQ(heard.announcements(), QStringList{"Please Click a Letter or Type a Letter."});
-    // Each letter is told as it is checked, then the message, then the verdict.
+    // Each letter is told as it is checked, then the message, then the verdict: each heard by a
+    // screen reader still busy with the one before.
     const struct {
         char letter;
         QString verdict;
@@ -254,8 +255,9 @@ TEST_F(HangmanWindowTest, TheMessagesTheBannerAndTheCountsAreTold) {
     for (const auto& guess : guesses) {
         heard.clear();
         type(QString(guess.letter));
-        EXPECT_EQ(heard.announcements(), (QStringList{QString(QChar(guess.letter).toUpper()),
-                                                      "CHECKING FOR", guess.verdict}));
+        EXPECT_EQ(
+            heard.announcementsHeardLate(),
+            (QStringList{QString(QChar(guess.letter).toUpper()), "CHECKING FOR", guess.verdict}));
     }
     heard.clear();
     type("at");
