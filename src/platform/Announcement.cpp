@@ -7,15 +7,44 @@
 
 namespace {
 
-// The notification object of a window: a child that never shows, named by what it tells. It
-// gathers the texts told while a handler runs and tells them once control is back in the event
-// loop, so that one notification carries them all and none cuts off the one before. A control
-// that tells twice meanwhile (a turn passed, then the game won) is heard with its last text.
-class Notifier : public QWidget {
+// A notification object: a child of the window that never shows, named by the text it tells.
+class NotificationObject : public QWidget {
 public:
-    explicit Notifier(QWidget* window) : QWidget(window) {
+    explicit NotificationObject(QWidget* window) : QWidget(window) { hide(); }
+
+    QString text;
+};
+
+class NotificationObjectAccessible : public QAccessibleWidget {
+public:
+    explicit NotificationObjectAccessible(NotificationObject* object)
+        : QAccessibleWidget(object, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text type) const override {
+        return type == QAccessible::Name ? static_cast<NotificationObject*>(widget())->text
+                                         : QString();
+    }
+};
+
+QAccessibleInterface* notificationObjectInterface(const QString&, QObject* object) {
+    auto* notification = dynamic_cast<NotificationObject*>(object);
+    return notification != nullptr ? new NotificationObjectAccessible(notification) : nullptr;
+}
+
+// The window's teller. It gathers the texts told while a handler runs and tells them once
+// control is back in the event loop, so that one notification carries them all and none cuts
+// off the one before. A control that tells twice meanwhile (a turn passed, then the game won) is
+// heard with its last text.
+//
+// A screen reader reads a notification's object when it comes to the event, and takes an event
+// from an object that has shown again since for a duplicate (Orca skips it): texts told in quick
+// succession (a letter checked, "CHECKING FOR", then the verdict, while a handler pauses between
+// them) are told on notification objects taken in turn, each keeping its text until its turn
+// comes again.
+class Teller : public QObject {
+public:
+    explicit Teller(QWidget* window) : QObject(window), window_(*window) {
         setObjectName(kObjectName);
-        hide();
     }
 
     static constexpr const char* kObjectName = "announcement";
@@ -29,19 +58,25 @@ public:
         pending_.append({&from, text});
     }
 
-    QString told() const { return told_; }
+    NotificationObject* latest() const { return latest_; }
 
 private:
+    static constexpr qsizetype kObjectsInTurn = 4;
+
     // A screen reader speaks a notification as it comes to show.
     void tell() {
         QStringList texts;
         for (const Told& told : std::as_const(pending_)) {
             texts.append(told.text);
         }
-        told_ = texts.join('\n');
         pending_.clear();
+        if (objects_.size() < kObjectsInTurn) {
+            objects_.append(new NotificationObject(&window_));
+        }
+        latest_ = objects_.at(toldCount_++ % kObjectsInTurn);
+        latest_->text = texts.join('\n');
         if (QAccessible::isActive()) {
-            QAccessibleEvent event(this, QAccessible::ObjectShow);
+            QAccessibleEvent event(latest_, QAccessible::ObjectShow);
             QAccessible::updateAccessibility(&event);
         }
     }
@@ -50,28 +85,16 @@ private:
         const QWidget* from;
         QString text;
     };
+    QWidget& window_;
     QList<Told> pending_;
-    QString told_;
+    QList<NotificationObject*> objects_;
+    qsizetype toldCount_ = 0;
+    NotificationObject* latest_ = nullptr;
 };
 
-class NotifierAccessible : public QAccessibleWidget {
-public:
-    explicit NotifierAccessible(Notifier* notifier)
-        : QAccessibleWidget(notifier, QAccessible::Notification) {}
-
-    QString text(QAccessible::Text type) const override {
-        return type == QAccessible::Name ? static_cast<Notifier*>(widget())->told() : QString();
-    }
-};
-
-QAccessibleInterface* notifierInterface(const QString&, QObject* object) {
-    auto* notifier = dynamic_cast<Notifier*>(object);
-    return notifier != nullptr ? new NotifierAccessible(notifier) : nullptr;
-}
-
-Notifier* findNotifier(const QWidget& window) {
-    return dynamic_cast<Notifier*>(
-        window.findChild<QWidget*>(Notifier::kObjectName, Qt::FindDirectChildrenOnly));
+Teller* findTeller(const QWidget& window) {
+    return dynamic_cast<Teller*>(
+        window.findChild<QObject*>(Teller::kObjectName, Qt::FindDirectChildrenOnly));
 }
 
 } // namespace
@@ -83,17 +106,18 @@ void announce(QWidget& control, const QString& text) {
         return;
     }
     QWidget* window = control.window();
-    Notifier* notifier = findNotifier(*window);
-    if (notifier == nullptr) {
+    Teller* teller = findTeller(*window);
+    if (teller == nullptr) {
         // Qt keeps the factory once, however often this runs.
-        QAccessible::installFactory(notifierInterface);
-        notifier = new Notifier(window);
+        QAccessible::installFactory(notificationObjectInterface);
+        teller = new Teller(window);
     }
-    notifier->add(control, text);
+    teller->add(control, text);
 }
 
 QWidget* notifier(const QWidget& window) {
-    return findNotifier(window);
+    const Teller* teller = findTeller(window);
+    return teller != nullptr ? teller->latest() : nullptr;
 }
 
 } // namespace Announcement

@@ -4,9 +4,9 @@ class QString;
 class QWidget;
 
 // What a screen reader is told of a change it would not hear by itself: a question, a verdict, a
-// count or a message that appears while the focus stays on another control. Each window has one
-// notification object, not shown and never focused, that carries the text; a screen reader
-// speaks a notification as it appears. Every window announces through here.
+// count or a message that appears while the focus stays on another control. A window's
+// notification objects, not shown and never focused, carry the texts; a screen reader speaks a
+// notification as it appears. Every window announces through here.
 namespace Announcement {
 
 // Tells a listening screen reader text, from the window that holds control. The texts told while
@@ -17,7 +17,7 @@ namespace Announcement {
 // not show, nor of an empty text, nor while no assistive technology listens.
 void announce(QWidget& control, const QString& text);
 
-// The window's notification object, made at its first announcement; null before it.
+// The window's notification object that told last; null before the first.
 QWidget* notifier(const QWidget& window);
 
 } // namespace Announcement

@@ -2,10 +2,31 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
+
+namespace {
+
+// Whether the person typed or clicked it: it comes from the window system. While a screen reader
+// listens, Qt's accessibility bridge holds each key until the screen reader has seen it, then
+// posts a copy that is no longer marked as the window system's but keeps its key codes; a key the
+// program sends itself has none. A key typed just before a pause reaches the program that way
+// during it.
+bool fromThePerson(const QEvent& event) {
+    if (event.spontaneous()) {
+        return true;
+    }
+    if (event.type() != QEvent::KeyPress && event.type() != QEvent::KeyRelease) {
+        return false;
+    }
+    const auto& key = static_cast<const QKeyEvent&>(event);
+    return key.nativeScanCode() != 0 || key.nativeVirtualKey() != 0;
+}
+
+} // namespace
 
 bool dropAsInput(QEvent& event) {
     switch (event.type()) {
@@ -47,8 +68,6 @@ InputDropped::~InputDropped() {
 }
 
 bool InputDropped::eventFilter(QObject* watched, QEvent* event) {
-    // The person's own input comes from the window system; a key the program sends does not.
-    // Shortcuts are the shortcut map's, whoever pressed the key.
     const QEvent::Type type = event->type();
     if (type == QEvent::Close && event->spontaneous()) {
         if (std::find(closing_.begin(), closing_.end(), watched) == closing_.end()) {
@@ -57,6 +76,7 @@ bool InputDropped::eventFilter(QObject* watched, QEvent* event) {
         event->ignore();
         return true;
     }
+    // Shortcuts are the shortcut map's, whoever pressed the key.
     const bool shortcut = type == QEvent::Shortcut || type == QEvent::ShortcutOverride;
-    return (shortcut || event->spontaneous()) && dropAsInput(*event);
+    return (shortcut || fromThePerson(*event)) && dropAsInput(*event);
 }

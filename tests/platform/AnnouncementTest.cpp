@@ -36,8 +36,7 @@ protected:
 TEST_F(AnnouncementTest, TextsToldInOneHandlerAreSpokenTogetherInOrderOnceItReturns) {
     Announcement::announce(*button, "Player X Select A Topic");
     verdict->setCaption("That is\rCorrect!");
-    EXPECT_TRUE(heard.of(Announcement::notifier(window), QAccessible::ObjectShow).isEmpty())
-        << "told only once the handler returns";
+    EXPECT_EQ(Announcement::notifier(window), nullptr) << "told only once the handler returns";
     EXPECT_EQ(heard.announcements(), QStringList{"Player X Select A Topic\nThat is Correct!"});
     heard.clear();
     // Each new text of a live panel is told; a panel not live, an empty or unchanged text, or a
@@ -59,7 +58,7 @@ TEST_F(AnnouncementTest, TextsToldInOneHandlerAreSpokenTogetherInOrderOnceItRetu
     EXPECT_EQ(heard.announcements(), QStringList{"That is Correct!\nPlayer X Wins This Game!"});
 }
 
-TEST_F(AnnouncementTest, OneNotificationObjectServesTheWindowNeitherShowingNorFocused) {
+TEST_F(AnnouncementTest, NotificationObjectsNeitherShowNorTakeTheFocus) {
     Announcement::announce(*button, "Please Type First Attempt");
     heard.announcements();
     QWidget* notifier = Announcement::notifier(window);
@@ -70,10 +69,27 @@ TEST_F(AnnouncementTest, OneNotificationObjectServesTheWindowNeitherShowingNorFo
     EXPECT_EQ(QAccessible::queryAccessibleInterface(notifier)->role(), QAccessible::Notification);
     EXPECT_FALSE(
         objectsReadAsShowing(&window).contains(QAccessible::queryAccessibleInterface(notifier)));
-    // One notification object serves the window.
-    Announcement::announce(*verdict, "Very Good - That is CORRECT!");
-    EXPECT_EQ(heard.announcements().size(), 2);
-    EXPECT_EQ(window.findChildren<QWidget*>("announcement").size(), 1);
+}
+
+// A handler that pauses between its texts (hangman's letter, "CHECKING FOR", then the verdict)
+// tells each as it shows; a screen reader still busy with the first comes to all of them.
+TEST_F(AnnouncementTest, TextsToldInQuickSuccessionAreEachHeardByAScreenReaderThatFallsBehind) {
+    const QStringList texts = {"E", "CHECKING FOR", "SORRY!!! No Matching Letters Were Found!"};
+    for (const QString& text : texts) {
+        verdict->setCaption(text);
+        QCoreApplication::processEvents(); // the pause
+    }
+    EXPECT_EQ(heard.announcementsHeardLate(), texts);
+    // The window keeps a few notification objects, not one for each text ever told.
+    const auto tellScores = [this] {
+        for (int turn = 0; turn < 10; ++turn) {
+            Announcement::announce(*button, QString("Score %1").arg(turn));
+            QCoreApplication::processEvents();
+        }
+        return window.children().size();
+    };
+    const qsizetype children = tellScores();
+    EXPECT_EQ(tellScores(), children);
 }
 
 // A panel named for what it is reads that as its description while it shows text: a screen

@@ -73,6 +73,10 @@ TEST(SystemClockTest, AWaitAnswersTheEventLoopAndDropsWhatThePersonTypesOrClicks
         QTest::keyClicks(&window.box, "ab");
         QTest::keyClick(&window.box, Qt::Key_O, Qt::AltModifier);
         QTest::mouseClick(&window.button, Qt::LeftButton);
+        // A key typed before the wait that a screen reader's bridge hands on during it: posted,
+        // no longer the window system's, but with the window system's key codes.
+        QCoreApplication::postEvent(&window.box, new QKeyEvent(QEvent::KeyPress, Qt::Key_C,
+                                                               Qt::NoModifier, 54, 99, 0, "c"));
         // The program's own queued key passes.
         QKeyEvent own(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
         QCoreApplication::sendEvent(&window.box, &own);

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QWidget>
+
+#include <algorithm>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -131,6 +133,25 @@ QStringList AccessibilityEvents::announcements() {
     for (const Event& event : ofType(QAccessible::ObjectShow)) {
         if (event.role == QAccessible::Notification) {
             told.append(event.name);
+        }
+    }
+    return told;
+}
+
+QStringList AccessibilityEvents::announcementsHeardLate() {
+    QCoreApplication::sendPostedEvents();
+    const QList<Event> shown = ofType(QAccessible::ObjectShow);
+    QStringList told;
+    for (auto event = shown.begin(); event != shown.end(); ++event) {
+        if (event->role != QAccessible::Notification || event->object.isNull()) {
+            continue;
+        }
+        const bool showsAgain = std::any_of(event + 1, shown.end(), [&event](const Event& later) {
+            return later.object == event->object;
+        });
+        if (!showsAgain) {
+            told.append(
+                QAccessible::queryAccessibleInterface(event->object)->text(QAccessible::Name));
         }
     }
     return told;

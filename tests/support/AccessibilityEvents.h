@@ -56,6 +56,11 @@ public:
     // The notifications a screen reader speaks, as told since the last clear; the ones the
     // handler that ran last told are told once the events posted meanwhile are handled.
     QStringList announcements();
+    // The notifications a screen reader that falls behind speaks of those told since the last
+    // clear: it comes to the events only once the handlers are done, reads each notification's
+    // object as it is then, and skips the showing of an object that has shown again since, taking
+    // it for a duplicate (as Orca does).
+    QStringList announcementsHeardLate();
     // The objects a focus event was sent for, with the child it named.
     QList<Event> focusMoves() const { return ofType(QAccessible::Focus); }
 

@@ -31,6 +31,8 @@ struct HangmanBoard {
     std::array<int, kLetters> letterColour{};
     // Element s (1 to 9) = the pieces of stage s are shown.
     std::array<bool, kStages + 1> stageVisible{};
+    // The stages the misses drew; a won word shows the whole figure freed, its misses unchanged.
+    int misses = 0;
 
     bool gallowsVisible = true; // the post, beam, hook and platform
     bool graveVisible = false;

@@ -4,6 +4,7 @@
 #include "Platform.h"
 #include "ProgramState.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -109,6 +110,7 @@ void HangmanGame::ResetBoardForWord() {
     board.graveVisible = false;
     board.bannerVisible = false;
     board.stageVisible.fill(false);
+    board.misses = 0;
     board.gallowsVisible = true;
     board.figureTop = HangmanBoard::kFigureTop;
     board.letterEnabled.fill(true);
@@ -223,6 +225,7 @@ void HangmanGame::drawStage() {
     if (stage >= 1 && stage <= kLastStage) {
         board.stageVisible[std::size_t(stage)] = true;
     }
+    board.misses = int(std::count(board.stageVisible.begin(), board.stageVisible.end(), true));
 }
 
 void HangmanGame::pacedYields(int ms, const std::function<void(double)>& step) {

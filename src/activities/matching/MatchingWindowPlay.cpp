@@ -2,6 +2,7 @@
 // and the game's end.
 #include "MatchingWindow.h"
 
+#include "Announcement.h"
 #include "ColorNumber.h"
 #include "FamilyNamesFile.h"
 #include "GuardedStretch.h"
@@ -171,10 +172,10 @@ void MatchingWindow::TurnCard(int index) {
         if (secondCard) {
             exitButton->setFocus(Qt::OtherFocusReason);
         }
+        RevealCard(index);
         if (turned == MatchingGame::Turned::FirstCard) {
             showMessage("Again", kMagenta);
         }
-        RevealCard(index);
         if (turned == MatchingGame::Turned::Miss) {
             judgeMiss();
         } else if (turned != MatchingGame::Turned::FirstCard) {
@@ -199,6 +200,10 @@ void MatchingWindow::RevealCard(int index) {
                          ? QString(" ")
                          : game_.CardValue[std::size_t(index)]);
     face->repaint();
+    // The player hears what the card turned shows, before the message that follows it.
+    QLabel* picture = cardPictures[std::size_t(index)];
+    Announcement::announce(*face,
+                           picture->isVisible() ? picture->accessibleName() : face->shownText());
 }
 
 void MatchingWindow::coverCard(int index) {
@@ -246,8 +251,9 @@ void MatchingWindow::judgeMatch() {
     }
     const int player = game_.CurrentPlayer;
     Panel3D* score = scores[std::size_t(player - 1)];
-    score->setCaption(" " + QString::number(game_.PlayerScores[std::size_t(player - 1)]));
+    // Shown first: a score is told as it changes only while it shows.
     score->show();
+    score->setCaption(" " + QString::number(game_.PlayerScores[std::size_t(player - 1)]));
     UpdateAccuracy();
     program_.PlayCorrectSound();
     if (game_.PairsFound >= game_.pairs()) {
@@ -266,8 +272,8 @@ void MatchingWindow::judgeMiss() {
     program_.NoDropPointer();
     showMessage("No Match", kLightRed);
     if (game_.PlayerCount == 1) {
-        scores[0]->setCaption(QString::number(game_.PlayerScores[0]));
         scores[0]->show();
+        scores[0]->setCaption(QString::number(game_.PlayerScores[0]));
     }
     UpdateAccuracy();
     program_.PlayIncorrectSound();

@@ -245,17 +245,20 @@ TEST_F(HangmanWindowTest, TheMessagesTheBannerAndTheCountsAreTold) {
     heard.clear();
     startWord(1, 30); // DATA
     EXPECT_EQ(heard.announcements(), QStringList{"Please Click a Letter or Type a Letter."});
-    // Each letter is told as it is checked, then the message, then the verdict.
+    // Each letter is told as it is checked, then the message, then the verdict: each heard by a
+    // screen reader still busy with the one before.
+    // A miss then tells the figure's count of the misses it shows.
     const struct {
         char letter;
-        QString verdict;
-    } guesses[] = {{'d', "Very Good!!! At Least One Letter Was Found!"},
-                   {'x', "SORRY!!! No Matching Letters Were Found!"}};
+        QStringList afterTheLetter;
+    } guesses[] = {{'d', {"Very Good!!! At Least One Letter Was Found!"}},
+                   {'x', {"SORRY!!! No Matching Letters Were Found!", "1 of 9 misses"}}};
     for (const auto& guess : guesses) {
         heard.clear();
         type(QString(guess.letter));
-        EXPECT_EQ(heard.announcements(), (QStringList{QString(QChar(guess.letter).toUpper()),
-                                                      "CHECKING FOR", guess.verdict}));
+        EXPECT_EQ(heard.announcementsHeardLate(),
+                  QStringList({QString(QChar(guess.letter).toUpper()), "CHECKING FOR"}) +
+                      guess.afterTheLetter);
     }
     heard.clear();
     type("at");
@@ -268,6 +271,9 @@ TEST_F(HangmanWindowTest, TheMessagesTheBannerAndTheCountsAreTold) {
             << text.toStdString() << " in " << told.join(" | ").toStdString();
     }
     EXPECT_LT(told.indexOf(window->winBanner->shownText()), told.indexOf("Click Next To Continue"));
+    // The freed figure shows whole; it is still read, and was told, by the misses made.
+    EXPECT_EQ(spokenDescription(window->figurePanel), "1 of 9 misses");
+    EXPECT_FALSE(told.join('\n').contains("9 of 9"));
 }
 
 // The figure is read by the misses it shows, of the nine that hang the figure.

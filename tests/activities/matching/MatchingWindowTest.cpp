@@ -382,7 +382,10 @@ namespace {
 
 // A screen reader reads a picture card turned face up by its picture's name and nothing of a
 // card face down; a lone player's count is read as the tries it counts.
+// The focus stays on Exit while the cards turn: each turned card, the message and the tries are
+// told, the first try's too.
 TEST_F(MatchingWindowTest, AScreenReaderReadsTheTurnedPicturesAndTheTries) {
+    AccessibilityEvents heard;
     const auto picturesRead = [this] {
         QStringList names;
         for (QAccessibleInterface* object : objectsReadAsShowing(window.get())) {
@@ -397,11 +400,20 @@ TEST_F(MatchingWindowTest, AScreenReaderReadsTheTurnedPicturesAndTheTries) {
         QTest::mouseClick(window->startButton, Qt::LeftButton);
         EXPECT_EQ(picturesRead(), QStringList()) << level;
         const int second = strangerTo(0);
+        heard.clear();
         click(0);
-        const QString picture = MatchingPictures::name(window->game().CardValue[0].toInt());
+        const auto pictureOf = [this](int card) {
+            return MatchingPictures::name(window->game().CardValue[std::size_t(card)].toInt());
+        };
+        const QString picture = pictureOf(0);
         EXPECT_FALSE(picture.isEmpty());
         EXPECT_EQ(picturesRead(), QStringList{picture}) << level;
+        EXPECT_EQ(heard.announcementsHeardLate(), QStringList{picture + "\nAgain"}) << level;
+        heard.clear();
         click(second);
+        EXPECT_EQ(heard.announcementsHeardLate(),
+                  (QStringList{pictureOf(second) + "\nNo Match\nNo. of Tries 1", "Select"}))
+            << level;
         EXPECT_EQ(window->scores[0]->caption(), "1");
         EXPECT_EQ(spokenDescription(window->scores[0]), "No. of Tries") << level;
     }
