@@ -142,6 +142,7 @@ void MatchingWindow::buildCommandPanel() {
     accuracyGauge = panel(playerBoxes[4], 180, 274, 1005, 241);
     accuracyGauge->setFloodFrom(Panel3D::FloodFrom::Left);
     accuracyGauge->setAccessibleName("Accuracy");
+    accuracyGauge->setLive(true, true);
     accuracyGauge->setObjectName("Panel3D11");
 
     playerCountPanel = panel(commandPanel, 90, 2496, 2895, 790);

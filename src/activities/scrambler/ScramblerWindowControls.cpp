@@ -221,9 +221,11 @@ void ScramblerWindow::buildLowerBox() {
         scorePanels[i] = panel(scoreBoxes[i], 120, 300, 720, 340);
         scorePanels[i]->setObjectName("Panel3D8");
         scorePanels[i]->setAccessibleName(QString("Player %1 score").arg(i + 1));
+        scorePanels[i]->setLive(true, true);
     }
     accuracyBar = panel(scoreBoxes[1], 120, 300, 720, 340);
     accuracyBar->setObjectName("Panel3D18");
     accuracyBar->setFloodFrom(Panel3D::FloodFrom::Left);
     accuracyBar->setAccessibleName("Accuracy");
+    accuracyBar->setLive(true, true);
 }

@@ -210,9 +210,10 @@ void ScramblerWindow::judge() {
 }
 
 void ScramblerWindow::showScore(int player) {
-    scorePanels[std::size_t(player - 1)]->setCaption(
-        " " + QString::number(game_.PlayerScores[std::size_t(player - 1)]));
-    scorePanels[std::size_t(player - 1)]->show();
+    Panel3D* score = scorePanels[std::size_t(player - 1)];
+    // Shown first: a score is told as it changes only while it shows.
+    score->show();
+    score->setCaption(" " + QString::number(game_.PlayerScores[std::size_t(player - 1)]));
 }
 
 void ScramblerWindow::setWordControlsEnabled(bool betweenWords) {

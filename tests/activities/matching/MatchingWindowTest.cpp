@@ -382,8 +382,8 @@ namespace {
 
 // A screen reader reads a picture card turned face up by its picture's name and nothing of a
 // card face down; a lone player's count is read as the tries it counts.
-// The focus stays on Exit while the cards turn: each turned card, the message and the tries are
-// told, the first try's too.
+// The focus stays on Exit while the cards turn: each turned card, the message, the tries and the
+// accuracy are told, the first try's too.
 TEST_F(MatchingWindowTest, AScreenReaderReadsTheTurnedPicturesAndTheTries) {
     AccessibilityEvents heard;
     const auto picturesRead = [this] {
@@ -411,8 +411,11 @@ TEST_F(MatchingWindowTest, AScreenReaderReadsTheTurnedPicturesAndTheTries) {
         EXPECT_EQ(heard.announcementsHeardLate(), QStringList{picture + "\nAgain"}) << level;
         heard.clear();
         click(second);
-        EXPECT_EQ(heard.announcementsHeardLate(),
-                  (QStringList{pictureOf(second) + "\nNo Match\nNo. of Tries 1", "Select"}))
+        const QString accuracy = QString::number(window->accuracyGauge->floodPercent()) + '%';
+        EXPECT_EQ(
+            heard.announcementsHeardLate(),
+            (QStringList{pictureOf(second) + "\nNo Match\nNo. of Tries 1\nAccuracy " + accuracy,
+                         "Select"}))
             << level;
         EXPECT_EQ(window->scores[0]->caption(), "1");
         EXPECT_EQ(spokenDescription(window->scores[0]), "No. of Tries") << level;

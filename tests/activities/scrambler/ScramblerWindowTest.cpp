@@ -105,8 +105,8 @@ TEST_F(ScramblerWindowTest, AWordIsPlayedWithTheKeyboardRightAtTheSecondAttempt)
     EXPECT_EQ(window->game().CurrentWord, "DOG");
 }
 
-// The focus stays in the attempt boxes and on Start: the scrambled word, the prompt and each
-// verdict are told as they show, and an attempt box reads its name with what was typed.
+// The focus stays in the attempt boxes and on Start: the scrambled word, the prompt, each verdict
+// and the counts are told as they show, and an attempt box reads its name with what was typed.
 TEST_F(ScramblerWindowTest, TheWordThePromptAndTheVerdictsAreToldAndTheBoxesNamed) {
     AccessibilityEvents heard;
     open();
@@ -133,7 +133,10 @@ TEST_F(ScramblerWindowTest, TheWordThePromptAndTheVerdictsAreToldAndTheBoxesName
     heard.clear();
     type("cat");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(heard.announcements(), QStringList{"Very Good - That is CORRECT!"});
+    EXPECT_EQ(heard.announcements(),
+              QStringList{QString("Very Good - That is CORRECT!\nAccuracy %1%\nPlayer 1 score %2")
+                              .arg(window->accuracyBar->floodPercent())
+                              .arg(window->game().PlayerScores[0])});
 }
 
 TEST_F(ScramblerWindowTest, TwoPlayersTakeTurnsWhenOneMissesTwice) {
@@ -148,6 +151,24 @@ TEST_F(ScramblerWindowTest, TwoPlayersTakeTurnsWhenOneMissesTwice) {
     EXPECT_EQ(window->helpPanel->caption(), "Correct word is: CAT");
     EXPECT_EQ(window->lowerPanels[4]->caption(), "Player 2");
     EXPECT_EQ(window->game().CurrentPlayer, 2);
+}
+
+// A third player's score shows at their first word: it is told as it shows, with whose it is.
+TEST_F(ScramblerWindowTest, AThirdPlayersFirstScoreIsToldAsItShows) {
+    AccessibilityEvents heard;
+    open();
+    window->playerButtons[2]->click();
+    EXPECT_FALSE(window->scorePanels[2]->isVisible());
+    for (int player = 1; player <= 3; ++player) {
+        QTest::mouseClick(window->startButton, Qt::LeftButton);
+        heard.clear();
+        window->checkButton->click();
+        window->checkButton->click();
+        EXPECT_EQ(heard.announcements().join('\n').count(QString("Player %1 score 0").arg(player)),
+                  1)
+            << player;
+    }
+    EXPECT_TRUE(window->scorePanels[2]->isVisible());
 }
 
 TEST_F(ScramblerWindowTest, TheCountdownJudgesAtZeroAndHoldsUnderTheSoundInformation) {
