@@ -1,5 +1,6 @@
 #include "MonthView.h"
 
+#include "Announcement.h"
 #include "TextContrast.h"
 
 #include <QAccessible>
@@ -100,7 +101,15 @@ void nameMonthParts(QCalendarWidget& calendar) {
                                 QString::number(year));
     };
     nameDays(calendar.yearShown(), calendar.monthShown());
-    QObject::connect(&calendar, &QCalendarWidget::currentPageChanged, days, nameDays);
+    QObject::connect(&calendar, &QCalendarWidget::currentPageChanged, days,
+                     [days, nameDays](int year, int month) {
+                         nameDays(year, month);
+                         // A screen reader on a day hears the new day but not the table's new
+                         // name: the month a key turned to is told.
+                         if (days->hasFocus()) {
+                             Announcement::announce(*days, days->accessibleName());
+                         }
+                     });
 }
 
 void selectDay(QCalendarWidget& calendar, const QDate& date) {
