@@ -70,9 +70,9 @@ public:
         const bool shown = control_->isVisible() && reading_->cellInView(row_, col_);
         state.invisible = !shown;
         state.offscreen = !shown;
-        state.focusable = isBodyCell();
-        state.focused =
-            isBodyCell() && control_->hasFocus() && reading_->currentCell() == QPoint(col_, row_);
+        // A header the keyboard made current holds the focus as a cell does.
+        state.focused = control_->hasFocus() && reading_->currentCell() == QPoint(col_, row_);
+        state.focusable = isBodyCell() || state.focused;
         state.editable = isBodyCell() && reading_->editable();
         state.readOnly = !state.editable;
         return state;
@@ -204,6 +204,27 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent* event) override {
         if (event->modelChangeType() != QAccessibleTableModelChangeEvent::DataChanged) {
             dropCells();
+            return;
+        }
+        // A screen reader keeps the names it has read: every cell it can have read (one made
+        // already) in the changed range tells its new text, so that a focus move onto it later
+        // reads what shows.
+        const QRect changed(QPoint(event->firstColumn(), event->firstRow()) +
+                                QPoint(reading_->headerCols(), reading_->headerRows()),
+                            QPoint(event->lastColumn(), event->lastRow()) +
+                                QPoint(reading_->headerCols(), reading_->headerRows()));
+        QList<int> renamed; // gathered first: telling may make cells
+        for (auto made = cells_.cbegin(); made != cells_.cend(); ++made) {
+            const int row = int(made.key() >> 32);
+            const int col = int(quint32(made.key()));
+            if (changed.contains(col, row)) {
+                renamed.append(row * reading_->cols() + col);
+            }
+        }
+        for (const int child : std::as_const(renamed)) {
+            QAccessibleEvent told(widget(), QAccessible::NameChanged);
+            told.setChild(child);
+            QAccessible::updateAccessibility(&told);
         }
     }
 

@@ -105,6 +105,10 @@ void GridControl::setCurrentCell(int row, int col) {
     }
     row_ = row;
     col_ = col;
+    if (focusMovesHeld_) {
+        focusMoveHeld_ = true;
+        return;
+    }
     GridAccessibility::currentCellFocused(*this);
 }
 

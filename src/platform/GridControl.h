@@ -188,5 +188,9 @@ private:
     SortOrder sortOrder_ = Ascending;
     int dragFrom_ = -1;
     bool headerCurrent_ = false;
+    // While a header's key sorts, the window tidying the rows may move the current cell: the
+    // moves are told as one focus move once it is done.
+    bool focusMovesHeld_ = false;
+    bool focusMoveHeld_ = false;
     std::vector<std::vector<QColor>> cellBack_; // rows of column colours, grown when set
 };

@@ -1,6 +1,8 @@
 // The grid's in-place editor, the sorting and moving of rows, and the colours of single cells.
 #include "GridControl.h"
 
+#include "Announcement.h"
+#include "DisplayText.h"
 #include "GridControlAccessible.h"
 #include "StorableText.h"
 
@@ -8,11 +10,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QValidator>
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 void GridControl::setEditable(int setting) {
     editable_ = std::clamp(setting, 0, 2);
@@ -193,10 +197,20 @@ void GridControl::headerKey(int key) {
         // The header stays current whatever cell the window makes current as it tidies the
         // sorted rows, so that the next key sorts the same column the other way.
         const int col = col_;
-        sortByHeader(col);
-        if (headerCurrent_) {
-            setCurrentCell(row_, col);
+        {
+            const QScopedValueRollback held(focusMovesHeld_, true);
+            sortByHeader(col);
+            if (headerCurrent_) {
+                setCurrentCell(row_, col);
+            }
         }
+        if (std::exchange(focusMoveHeld_, false)) {
+            GridAccessibility::currentCellFocused(*this);
+        }
+        // The rows moved under the header, which keeps the focus: the mark it shows is told.
+        Announcement::announce(
+            *this, DisplayText::lines(textMatrix(fixedRows_ - 1, col)) +
+                       (sortOrder_ == Ascending ? ", sorted ascending" : ", sorted descending"));
         return;
     }
     default:

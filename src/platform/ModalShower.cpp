@@ -1,8 +1,11 @@
 #include "ModalShower.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QPointer>
 #include <QWidget>
+#include <QWindowStateChangeEvent>
 
 namespace {
 
@@ -26,6 +29,56 @@ private:
     QEventLoop& loop_;
 };
 
+// Minimises and restores the window shown modally together with the window it is shown over.
+// Left on the screen alone, the window under it would take none of the keys, which go on to the
+// minimised window: its menus would open over the one shown and its buttons work unseen. The
+// window comes back on top whichever of the two is restored.
+class MinimisedTogether : public QObject {
+public:
+    MinimisedTogether(QWidget& window, QWidget* under) : window_(window), under_(under) {
+        window_.installEventFilter(this);
+        if (under_ != nullptr) {
+            under_->installEventFilter(this);
+        }
+    }
+    ~MinimisedTogether() override {
+        window_.removeEventFilter(this);
+        if (under_ != nullptr) {
+            under_->removeEventFilter(this);
+        }
+    }
+    MinimisedTogether(const MinimisedTogether&) = delete;
+    MinimisedTogether& operator=(const MinimisedTogether&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowStateChange && under_ != nullptr &&
+            window_.isVisible()) {
+            // Only a change into or out of the minimised state counts: the window manager tells
+            // other changes of state on the way.
+            auto* changed = static_cast<QWidget*>(watched);
+            const bool minimised = changed->isMinimized();
+            const bool was =
+                static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
+            if (minimised != was) {
+                QWidget* other = changed == &window_ ? under_.data() : &window_;
+                if (other->isMinimized() != minimised) {
+                    other->setWindowState(other->windowState() ^ Qt::WindowMinimized);
+                }
+                if (!minimised) {
+                    window_.raise();
+                    window_.activateWindow();
+                }
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget& window_;
+    QPointer<QWidget> under_;
+};
+
 } // namespace
 
 void QtModalShower::showModal(QWidget& window) {
@@ -33,6 +86,8 @@ void QtModalShower::showModal(QWidget& window) {
     CloseWatcher watcher(window, loop);
     window.installEventFilter(&watcher);
     window.setWindowModality(Qt::ApplicationModal);
+    QWidget* under = QApplication::activeWindow();
+    const MinimisedTogether together(window, under != &window ? under : nullptr);
     window.show();
     if (window.isVisible()) {
         loop.exec(QEventLoop::DialogExec);

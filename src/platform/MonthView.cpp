@@ -1,5 +1,6 @@
 #include "MonthView.h"
 
+#include "Announcement.h"
 #include "TextContrast.h"
 
 #include <QAccessible>
@@ -69,12 +70,14 @@ void tellAllButCurrentDays(QAccessibleEvent* event) {
     QAccessible::installUpdateHandler(self);
 }
 
-// The table of days is named for the month it shows.
-void nameDays(QCalendarWidget& calendar) {
-    if (auto* days = calendar.findChild<QTableView*>("qt_calendar_calendarview")) {
+// Names the table of days for the month it shows; the table, null where the calendar has none.
+QTableView* nameDays(QCalendarWidget& calendar) {
+    auto* days = calendar.findChild<QTableView*>("qt_calendar_calendarview");
+    if (days != nullptr) {
         days->setAccessibleName(QLocale::c().standaloneMonthName(calendar.monthShown()) + ' ' +
                                 QString::number(calendar.yearShown()));
     }
+    return days;
 }
 
 } // namespace
@@ -100,8 +103,14 @@ void nameMonthParts(QCalendarWidget& calendar) {
         next->setAccessibleName("Next month");
     }
     nameDays(calendar);
-    QObject::connect(&calendar, &QCalendarWidget::currentPageChanged, &calendar,
-                     [&calendar] { nameDays(calendar); });
+    QObject::connect(&calendar, &QCalendarWidget::currentPageChanged, &calendar, [&calendar] {
+        QTableView* days = nameDays(calendar);
+        // A screen reader on a day hears the new day but not the table's new name: the month a
+        // key turned to is told.
+        if (days != nullptr && days->hasFocus()) {
+            Announcement::announce(*days, days->accessibleName());
+        }
+    });
 }
 
 void colourReadably(QCalendarWidget& calendar) {

@@ -133,6 +133,8 @@ TEST_F(GridAccessibleTest, TheEventsNameTheCellsThatMovedOrChanged) {
     EXPECT_EQ(heard.focusMoves().first().child, 3 * 3 + 1);
     EXPECT_EQ(heard.focusMoves().first().name, "$0.36");
 
+    // A cell a screen reader has read tells its new text, which the reader keeps till then.
+    EXPECT_EQ(name(table->child(2 * 3 + 2)), "$1.57");
     heard.clear();
     grid.setTextMatrix(2, 2, "$1.60");
     QList<AccessibilityEvents::Event> changes = heard.of(&grid, QAccessible::TableModelChanged);
@@ -141,6 +143,13 @@ TEST_F(GridAccessibleTest, TheEventsNameTheCellsThatMovedOrChanged) {
     EXPECT_EQ(QList<int>({changes.first().firstRow, changes.first().firstColumn,
                           changes.first().lastRow, changes.first().lastColumn}),
               QList<int>({1, 1, 1, 1}));
+    const QList<AccessibilityEvents::Event> renamed = heard.of(&grid, QAccessible::NameChanged);
+    ASSERT_EQ(renamed.size(), 1);
+    EXPECT_EQ(renamed.first().child, 2 * 3 + 2);
+    EXPECT_EQ(renamed.first().name, "$1.60");
+    heard.clear();
+    grid.setTextMatrix(1, 2, "$0.29");
+    EXPECT_TRUE(heard.of(&grid, QAccessible::NameChanged).isEmpty()) << "a cell never read";
 
     heard.clear();
     grid.setTextMatrix(0, 1, "1971");

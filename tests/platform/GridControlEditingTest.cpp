@@ -1,5 +1,7 @@
 #include "GridControl.h"
 
+#include "AccessibilityEvents.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
@@ -112,17 +114,26 @@ TEST_F(EditingGrid, TheKeyboardReachesTheHeadersAndSortsFromThem) {
     QTest::keyClick(&grid, Qt::Key_Up);
     EXPECT_FALSE(grid.headerCurrent());
     grid.setUserSortAndMove(true);
+    AccessibilityEvents heard;
     QTest::keyClick(&grid, Qt::Key_Up);
     ASSERT_TRUE(grid.headerCurrent());
     EXPECT_EQ(grid.row(), 1);
     EXPECT_EQ(table->focusChild()->text(QAccessible::Name), "Fruit");
+    ASSERT_EQ(heard.focusMoves().size(), 1);
+    EXPECT_EQ(heard.focusMoves().first().name, "Fruit");
+    EXPECT_TRUE(table->focusChild()->state().focused) << "the focus told is where it is";
     QTest::keyClick(&grid, Qt::Key_A); // nothing is typed into a header
     EXPECT_EQ(grid.textMatrix(0, 1), "Fruit");
 
+    // The rows move under the header, which keeps the focus: the order is told.
+    heard.clear();
     QTest::keyClick(&grid, Qt::Key_Return);
     EXPECT_EQ(column(1), QStringList({"", "", "Apple", "apple", "pear"}));
+    EXPECT_EQ(heard.announcements(), QStringList{"Fruit, sorted ascending"});
+    heard.clear();
     QTest::keyClick(&grid, Qt::Key_Space);
     EXPECT_EQ(column(1), QStringList({"pear", "Apple", "apple", "", ""}));
+    EXPECT_EQ(heard.announcements(), QStringList{"Fruit, sorted descending"});
     QTest::keyClick(&grid, Qt::Key_Right);
     EXPECT_EQ(table->focusChild()->text(QAccessible::Name), "Number");
     QTest::keyClick(&grid, Qt::Key_Enter);

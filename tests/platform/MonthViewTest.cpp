@@ -124,6 +124,31 @@ TEST_F(MonthViewTest, EachMonthsTableIsNamedByTheMonthItShows) {
               "Previous month");
 }
 
+// A screen reader on a day hears the day a key moves to, but not the table's new name: a key
+// that turns the page tells the month it turned to, and nothing else is told meanwhile.
+TEST_F(MonthViewTest, AMonthTurnedByKeysIsToldWhileTheDaysHaveTheFocus) {
+    QApplication::setActiveWindow(&picker);
+    view(0)->setFocus();
+    ASSERT_TRUE(view(0)->hasFocus());
+    AccessibilityEvents heard;
+    press(0, Qt::Key_PageDown);
+    EXPECT_EQ(heard.announcements(), QStringList{"April 2025"});
+    heard.clear();
+    press(0, Qt::Key_Down); // 19 April
+    press(0, Qt::Key_Down);
+    EXPECT_TRUE(heard.announcements().isEmpty());
+    press(0, Qt::Key_Down);
+    EXPECT_EQ(heard.announcements(), QStringList{"May 2025"});
+    heard.clear();
+    press(0, Qt::Key_PageUp);
+    EXPECT_EQ(heard.announcements(), QStringList{"April 2025"});
+    // A page turned from code while the focus is elsewhere is no news for the person.
+    view(0)->clearFocus();
+    heard.clear();
+    picker.setSelectedDate({2025, 8, 1});
+    EXPECT_TRUE(heard.announcements().isEmpty());
+}
+
 // A change made from code, shown or hidden, moves no screen reader's focus into the months'
 // tables while the focus is elsewhere (the to-do list sets its hidden picker up as it opens).
 TEST_F(MonthViewTest, AChangeFromCodeTellsNoFocusMove) {

@@ -153,7 +153,7 @@ bool QuotesWindow::holdForDrag(int source, int k) {
         ClearUpperDragHighlight();
     }
     ClearLowerDragHighlight();
-    box->setBackCode(10);
+    box->setBackCode(WordBox::kHeldBackCode);
     DragSource = source;
     DragIndex = k;
     return true;
@@ -323,7 +323,7 @@ QString QuotesWindow::SetPlaceMode(int mode) {
         state_.PlaceMode = 0;
         EndAllDrags();
         for (int i = 0; i <= state_.BoxCount && i < QuoteState::kBoxes; ++i) {
-            if (lowerBoxes.at(std::size_t(i))->backCode() == 10) {
+            if (lowerBoxes.at(std::size_t(i))->backCode() == WordBox::kHeldBackCode) {
                 lowerBoxes.at(std::size_t(i))->setBackCode(15);
                 break;
             }
@@ -372,7 +372,7 @@ void QuotesWindow::EndAllDrags() {
 
 void QuotesWindow::ClearUpperDragHighlight() {
     for (int i = 0; i < state_.BoxCount && i < QuoteState::kBoxes; ++i) {
-        if (upperBoxes.at(std::size_t(i))->backCode() == 10) {
+        if (upperBoxes.at(std::size_t(i))->backCode() == WordBox::kHeldBackCode) {
             upperBoxes.at(std::size_t(i))->setBackCode(15);
         }
     }
@@ -380,7 +380,7 @@ void QuotesWindow::ClearUpperDragHighlight() {
 
 void QuotesWindow::ClearLowerDragHighlight() {
     for (int i = 0; i < state_.BoxCount && i < QuoteState::kBoxes; ++i) {
-        if (lowerBoxes.at(std::size_t(i))->backCode() == 10) {
+        if (lowerBoxes.at(std::size_t(i))->backCode() == WordBox::kHeldBackCode) {
             lowerBoxes.at(std::size_t(i))->setBackCode(15);
         }
     }

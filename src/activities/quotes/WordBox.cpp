@@ -1,6 +1,7 @@
 #include "WordBox.h"
 
 #include "AccessibleInterfaceFactory.h"
+#include "Announcement.h"
 #include "ColorNumber.h"
 #include "TextContrast.h"
 #include "WindowKeys.h"
@@ -15,14 +16,15 @@ namespace {
 
 constexpr int kBlinkMs = 150;
 
-// A word box reads its text, and the current entry box reads as the focused control.
+// A word box reads as it shows (its text, or its place while empty), and the current entry box
+// reads as the focused control.
 class WordBoxAccessible : public QAccessibleWidget {
 public:
     explicit WordBoxAccessible(WordBox* box) : QAccessibleWidget(box, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text type) const override {
         const QString given = QAccessibleWidget::text(type);
-        return type == QAccessible::Name && given.isEmpty() ? box()->text() : given;
+        return type == QAccessible::Name && given.isEmpty() ? box()->shownText() : given;
     }
 
     QAccessible::State state() const override {
@@ -49,8 +51,18 @@ WordBox::WordBox(int index, QWidget* parent) : QLabel(parent), index_(index) {
     setMouseTracking(true);
     installAccessibleInterface<WordBox, WordBoxAccessible>();
     WindowKeys::leaveEnterTo(*this);
-    // Its name is its text; the description tells which box it is, also while it is empty.
-    setAccessibleDescription("Word box " + QString::number(index + 1));
+    // Its name is its text; the description tells which box it is, for a screen reader that
+    // reads descriptions.
+    setAccessibleDescription(place());
+}
+
+QString WordBox::place() const {
+    return "Word box " + QString::number(index_ + 1);
+}
+
+QString WordBox::shownText() const {
+    // A screen reader reads no description of a label: an empty box tells its place itself.
+    return text().isEmpty() ? place() + ", empty" : text();
 }
 
 QFont WordBox::boxFont() {
@@ -158,7 +170,13 @@ void WordBox::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Enter:
     case Qt::Key_Space:
         if (!event->isAutoRepeat()) {
+            const QString before = keyedReading();
             emit keyed(index_);
+            // What the key did shows on this box (a text put down, taken or swapped, the box
+            // held): a screen reader hears it, as no focus move tells it.
+            if (keyedReading() != before) {
+                Announcement::announce(*this, keyedReading());
+            }
         }
         return;
     case Qt::Key_Left:
@@ -174,6 +192,10 @@ void WordBox::keyPressEvent(QKeyEvent* event) {
     default:
         QLabel::keyPressEvent(event);
     }
+}
+
+QString WordBox::keyedReading() const {
+    return backCode_ == kHeldBackCode ? shownText() + ", picked up" : shownText();
 }
 
 void WordBox::focusInEvent(QFocusEvent* event) {

@@ -8,7 +8,7 @@
 // box) are reported with the box's index; a right press too, so that a drag can begin with it.
 // While the boxes are played from the keyboard (setKeyboardPlay), a box takes the focus by Tab
 // or the arrow keys, which go to the previous or next showing box of its panel, and Enter or
-// Space on it is reported as keyed.
+// Space on it is reported as keyed; what that did to the box is told to a screen reader.
 class WordBox : public QLabel {
     Q_OBJECT
 public:
@@ -25,6 +25,10 @@ public:
     QString tag;
 
     static constexpr int kCurrentBackCode = 11; // cyan
+    static constexpr int kHeldBackCode = 10;    // green: the box held to be put down elsewhere
+
+    // What a screen reader reads of the box: its text, or its place while it is empty.
+    QString shownText() const;
 
     // The entry box that typed letters go to, shown in cyan; a screen reader takes it for the
     // focused control and hears when another box becomes current.
@@ -57,6 +61,9 @@ protected:
 private:
     // The showing box of the same panel step places before or after this one, if any.
     WordBox* neighbour(int step) const;
+    QString place() const;
+    // The box as a screen reader hears it after a key on it, held or not.
+    QString keyedReading() const;
     void showColours();
 
     int index_;

@@ -1,6 +1,8 @@
 #include "QuotesWindowFixture.h"
 
+#include "AccessibilityEvents.h"
 #include "QuoteRules.h"
+#include "ScreenReader.h"
 
 namespace {
 
@@ -102,6 +104,46 @@ TEST_F(QuotesKeyboardTest, TwoPanelsByKeysInDragAndClickModes) {
     EXPECT_EQ(window->startButton->text(), "&End");
     check();
     EXPECT_EQ(window->selectionPanel->caption(), "Perfect!");
+}
+
+// Under a screen reader, which reads no description of a label: an empty box tells its place,
+// every box the keys reach is named, and what a key does to the box it is on is heard, as no
+// focus move tells it: the text held, put down or swapped in.
+TEST_F(QuotesKeyboardTest, EveryKeyOnABoxIsHeard) {
+    window->twoPanelsAction->trigger();
+    shuffleByOne(10);
+    press(Qt::Key_Return);
+    ASSERT_EQ(window->state().BoxCount, 10);
+    AccessibilityEvents heard;
+    AccessibilityEvents everyFocusMove;
+    EXPECT_EQ(spokenName(upper(9)), "Word box 10, empty");
+    struct Key {
+        WordBox* box;
+        Qt::Key key;
+        QString heard;
+    };
+    const Key keys[] = {
+        {lower(1), Qt::Key_Return, correct(0) + ", picked up"},
+        {upper(0), Qt::Key_Space, correct(0)},
+        {lower(2), Qt::Key_Return, correct(1) + ", picked up"},
+        {upper(2), Qt::Key_Return, correct(1)},
+        // One held in the upper panel and put onto another there: the two change places.
+        {upper(2), Qt::Key_Return, correct(1) + ", picked up"},
+        {upper(0), Qt::Key_Return, correct(1)},
+    };
+    for (const Key& key : keys) {
+        focusBox(key.box);
+        heard.clear();
+        press(key.key);
+        EXPECT_EQ(heard.announcements(), QStringList{key.heard}) << key.heard.toStdString();
+    }
+    EXPECT_EQ(spokenName(upper(0)), correct(1));
+    EXPECT_EQ(spokenName(upper(2)), correct(0));
+    ASSERT_FALSE(everyFocusMove.focusMoves().isEmpty());
+    for (const AccessibilityEvents::Event& move : everyFocusMove.focusMoves()) {
+        EXPECT_FALSE(move.name.isEmpty()) << "a focus move onto an unnamed " << move.role;
+        EXPECT_TRUE(move.showing);
+    }
 }
 
 } // namespace

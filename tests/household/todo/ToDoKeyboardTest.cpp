@@ -1,5 +1,7 @@
 #include "ToDoWindowFixture.h"
 
+#include "AccessibilityEvents.h"
+
 #include <QAccessible>
 
 namespace {
@@ -64,12 +66,21 @@ TEST_F(ToDoWindowTest, BothDatesAreEnteredAndTheListSortedByKeysAlone) {
             QAccessible::queryAccessibleInterface(grid)->focusChild();
         ASSERT_NE(focusedCell, nullptr);
         EXPECT_EQ(focusedCell->text(QAccessible::Name), "To Do Date");
+        // A screen reader hears the order, and the focus stays on the header while the window
+        // tidies the sorted rows: no focus move is told on another cell meanwhile.
+        AccessibilityEvents heard;
         press(grid, Qt::Key_Return);
         EXPECT_EQ(cell(toDo, 1, 1), "Bank");
         EXPECT_EQ(cell(toDo, 2, 1), "Tax");
+        EXPECT_EQ(heard.announcements(), QStringList{"To Do Date, sorted ascending"});
+        for (const AccessibilityEvents::Event& move : heard.focusMoves()) {
+            EXPECT_EQ(move.name, "To Do Date");
+        }
+        heard.clear();
         press(grid, Qt::Key_Space);
         EXPECT_EQ(cell(toDo, 1, 1), "Tax");
         EXPECT_EQ(cell(toDo, 2, 1), "Bank");
+        EXPECT_EQ(heard.announcements(), QStringList{"To Do Date, sorted descending"});
         EXPECT_EQ(cell(toDo, 2, 2), "Friday - Mar 27, 26");
         EXPECT_EQ(toDo.ToDoChanged, 1);
         press(grid, Qt::Key_Down);
