@@ -2,7 +2,12 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -14,6 +19,10 @@ bool press(QAbstractButton* button) {
     }
     button->click();
     return true;
+}
+
+bool canChoose(const QAction* action) {
+    return action->isVisible() && action->isEnabled() && !action->isSeparator();
 }
 
 } // namespace
@@ -36,7 +45,7 @@ bool WindowKeys::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     auto* control = static_cast<QWidget*>(watched);
-    if (control->window() != &window_) {
+    if (control->window() != &window_ || qobject_cast<QMenuBar*>(control) != nullptr) {
         return false;
     }
     const auto* key = static_cast<QKeyEvent*>(event);
@@ -47,6 +56,9 @@ bool WindowKeys::eventFilter(QObject* watched, QEvent* event) {
     if (key->key() == Qt::Key_Escape) {
         return press(cancel_);
     }
+    if (key->key() == Qt::Key_F10) {
+        return openFirstMenu();
+    }
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
         if (control->property(kOwnsEnter).toBool()) {
             return false;
@@ -55,4 +67,26 @@ bool WindowKeys::eventFilter(QObject* watched, QEvent* event) {
         return press(focused != nullptr ? focused : default_.data());
     }
     return false;
+}
+
+bool WindowKeys::openFirstMenu() {
+    const auto* mainWindow = qobject_cast<QMainWindow*>(&window_);
+    auto* bar = mainWindow != nullptr ? qobject_cast<QMenuBar*>(mainWindow->menuWidget()) : nullptr;
+    if (bar == nullptr) {
+        return false;
+    }
+    const QList<QAction*> menus = bar->actions();
+    const auto first = std::find_if(menus.begin(), menus.end(), canChoose);
+    if (first == menus.end()) {
+        return false;
+    }
+    bar->setActiveAction(*first);
+    if (QMenu* menu = (*first)->menu(); menu != nullptr) {
+        const QList<QAction*> items = menu->actions();
+        if (const auto item = std::find_if(items.begin(), items.end(), canChoose);
+            item != items.end()) {
+            menu->setActiveAction(*item);
+        }
+    }
+    return true;
 }

@@ -28,7 +28,9 @@
 ActivityWindow::ActivityWindow(Services& services, const ActivityConstants& constants,
                                const QString& caption)
     : services_(services), program_(services.program), constants_(constants),
-      activation_(this, [this] { Form_Activate(); }) {
+      activation_(this, [this] { Form_Activate(); }),
+      // Every window has them, so that Enter presses a focused command button everywhere.
+      windowKeys_(new WindowKeys(*this)) {
     setWindowTitle(caption);
     setCentralWidget(new QWidget(this));
 
@@ -101,9 +103,6 @@ FocusMoves& ActivityWindow::focusMoves() {
 }
 
 WindowKeys& ActivityWindow::windowKeys() {
-    if (windowKeys_ == nullptr) {
-        windowKeys_ = new WindowKeys(*this);
-    }
     return *windowKeys_;
 }
 

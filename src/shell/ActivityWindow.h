@@ -114,8 +114,9 @@ protected:
     void showStatus(const QString& text);
     // Shows a window modally over this one, then activates this one again.
     void showModalOverSelf(QWidget& window);
-    // The controls' got-focus and lost-focus handlers, and the default and cancel buttons; each
-    // is made at its first use and taken down before the controls are.
+    // The controls' got-focus and lost-focus handlers, made at their first use, and the window's
+    // keys (Enter, Esc, the default and cancel buttons, F10), made with the window; both are
+    // taken down before the controls are.
     FocusMoves& focusMoves();
     WindowKeys& windowKeys();
 
@@ -138,7 +139,7 @@ private:
     OptionsPopup* optionsPopup_;
     ActivationQueue activation_;
     FocusMoves* focusMoves_ = nullptr;
-    WindowKeys* windowKeys_ = nullptr;
+    WindowKeys* windowKeys_;
     std::vector<QAction*> leftToolbarButtons_; // by button number; 0 is unused
     bool asking_ = false;                      // the exit questions are open
     bool closed_ = false;                      // closed since the last show: nothing more to ask

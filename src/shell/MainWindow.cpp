@@ -7,6 +7,7 @@
 #include "SettingsFile.h"
 #include "Toolbar.h"
 #include "Twips.h"
+#include "WindowKeys.h"
 #include "YearFile.h"
 
 #include <QApplication>
@@ -77,6 +78,8 @@ MainWindow::MainWindow(Services& services)
     buildReminderPanel();
     buildMenus();
     attachOptionsPopup();
+    // Enter on the reminder's buttons, and F10 to the menus, as in every window of the program.
+    new WindowKeys(*this);
 
     clockTimer = new QTimer(this);
     clockTimer->setObjectName("Timer2");

@@ -1,3 +1,4 @@
+#include "AccessibilityEvents.h"
 #include "FocusMoves.h"
 #include "ListBox.h"
 #include "QueuedKeystroke.h"
@@ -5,6 +6,8 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -119,6 +122,62 @@ TEST_F(ControlEventsTest, EnterAndEscPressTheWindowsButtons) {
     QTest::keyClick(list, Qt::Key_Return); // a disabled default button: the list gets Enter
     EXPECT_EQ(pressed, (QStringList{"first", "second", "second"}));
     EXPECT_EQ(typed, QList<int>{13});
+}
+
+// A window whose Esc closes it and whose Enter starts something, with a menu bar: the bar's keys,
+// while it holds the keyboard, are the bar's own, and F10 opens the first menu as a person
+// without a mouse expects, the screen reader told of the item it opens at.
+class MenuBarKeysTest : public ControlEventsTest {
+protected:
+    MenuBarKeysTest() {
+        bar = window.menuBar();
+        options = bar->addMenu("&Options");
+        options->addAction("&Game Options")->setEnabled(false);
+        options->addSeparator();
+        colour = options->addAction("&Colour");
+        bar->addMenu("&Help")->addAction("&Contents");
+        QObject::connect(first, &QPushButton::clicked, [this] { pressed.append("default"); });
+        QObject::connect(second, &QPushButton::clicked, [this] { pressed.append("cancel"); });
+        keys.setDefaultButton(first);
+        keys.setCancelButton(second);
+        QCoreApplication::processEvents();
+        list->setFocus();
+    }
+
+    ~MenuBarKeysTest() override { options->close(); }
+
+    AccessibilityEvents heard;
+    WindowKeys keys{window};
+    QMenuBar* bar;
+    QMenu* options;
+    QAction* colour;
+    QStringList pressed;
+};
+
+TEST_F(MenuBarKeysTest, EscAndEnterOnTheMenuBarPressNoButtonOfTheWindow) {
+    QTest::keyClick(list, Qt::Key_Alt);
+    ASSERT_EQ(QApplication::focusWidget(), bar) << "Alt alone hands the keyboard to the menu bar";
+    QTest::keyClick(bar, Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), list);
+
+    QTest::keyClick(list, Qt::Key_Alt);
+    ASSERT_EQ(QApplication::focusWidget(), bar);
+    QTest::keyClick(bar, Qt::Key_Return);
+    EXPECT_TRUE(options->isVisible());
+    EXPECT_TRUE(pressed.isEmpty()) << pressed.join(", ").toStdString();
+}
+
+TEST_F(MenuBarKeysTest, F10OpensTheFirstMenuAtItsFirstItemThatCanBeChosen) {
+    heard.clear();
+    QTest::keyClick(list, Qt::Key_F10);
+    ASSERT_TRUE(options->isVisible());
+    EXPECT_EQ(options->activeAction(), colour);
+    const QList<AccessibilityEvents::Event> moves = heard.focusMoves();
+    ASSERT_FALSE(moves.isEmpty());
+    EXPECT_EQ(moves.last().object, options);
+    EXPECT_EQ(moves.last().name, "Colour");
+    EXPECT_TRUE(moves.last().showing);
+    EXPECT_TRUE(pressed.isEmpty());
 }
 
 TEST_F(ControlEventsTest, AQueuedKeystrokeIsHandledAfterTheCurrentHandler) {

@@ -1,4 +1,5 @@
 #include "ActivityWindow.h"
+#include "AccessibilityEvents.h"
 #include "FakePlatform.h"
 #include "MainWindow.h"
 #include "SettingsFile.h"
@@ -10,6 +11,9 @@
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -175,6 +179,34 @@ TEST_F(ActivityWindowTest, HiddenToolbarsAreRestoredFromTheStatusBar) {
     EXPECT_EQ(services.program.SideToolbarState, 0);
     EXPECT_EQ(settingsFile(fake.folder, SettingsFile::HINV3).readInteger(10), 0);
     EXPECT_TRUE(QFile::exists(fake.file("HINV3.Fil")));
+}
+
+// Without a mouse: Enter presses the command button that has the focus in a window that names no
+// default button of its own, and F10 opens the main window's first menu, the screen reader told of
+// the item it opens at.
+TEST_F(ActivityWindowTest, EnterAndF10ReachEveryWindowsButtonsAndMenus) {
+    AccessibilityEvents heard;
+    TestActivity activity(services, 2, false);
+    auto* go = new QPushButton("&Go", activity.centralWidget());
+    int pressed = 0;
+    QObject::connect(go, &QPushButton::clicked, [&pressed] { ++pressed; });
+    activity.show();
+    go->setFocus();
+    QTest::keyClick(go, Qt::Key_Return);
+    EXPECT_EQ(pressed, 1);
+    activity.close();
+
+    main->show();
+    QCoreApplication::processEvents();
+    heard.clear();
+    QTest::keyClick(main.get(), Qt::Key_F10);
+    ASSERT_TRUE(main->optionsMenu->isVisible());
+    const QList<AccessibilityEvents::Event> moves = heard.focusMoves();
+    ASSERT_FALSE(moves.isEmpty());
+    EXPECT_EQ(moves.last().object, main->optionsMenu);
+    EXPECT_EQ(moves.last().name, "Background Color");
+    EXPECT_TRUE(moves.last().showing);
+    main->optionsMenu->close();
 }
 
 TEST_F(ActivityWindowTest, APictureBackgroundIsShownWhateverTheCaseOfItsLetters) {
