@@ -1,5 +1,6 @@
 #include "HelpWindow.h"
 
+#include "DialogWindow.h"
 #include "HelpFileText.h"
 
 #include <QDir>
@@ -7,13 +8,23 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-// The viewer of the help file's prepared text; it loads no other resource.
+// The viewer of the help file's prepared text; it loads no other resource. Its text cursor, which
+// the arrow keys move and a screen reader follows, starts at the top of what shows: a topic
+// scrolled to, or gone back to, is read from its start rather than from where the cursor was.
 class HelpBrowser : public QTextBrowser {
 public:
+    HelpBrowser() {
+        setTextInteractionFlags(textInteractionFlags() | Qt::TextSelectableByKeyboard);
+        // Queued: going back or forward scrolls to the page's place after telling of it.
+        connect(this, &QTextBrowser::sourceChanged, this, &HelpBrowser::cursorToView,
+                Qt::QueuedConnection);
+    }
+
     void setFile(const QUrl& file, const QString& text) {
         file_ = file;
         text_ = text;
@@ -26,7 +37,19 @@ public:
         return {};
     }
 
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        cursorToView();
+        QTextBrowser::focusInEvent(event);
+    }
+
 private:
+    void cursorToView() {
+        if (!viewport()->rect().contains(cursorRect())) {
+            setTextCursor(cursorForPosition(QPoint(0, 0)));
+        }
+    }
+
     QUrl file_;
     QString text_;
 };
@@ -66,6 +89,10 @@ HelpWindow::HelpWindow(QString helpFile, QWidget* parent)
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(tr("Korvane Help"));
     resize(640, 560);
+    // Read by a screen reader as a window with its title, and left with Esc as every dialog is.
+    makeDialogWindow(*this);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &QWidget::close);
 
     auto* buttons = new QHBoxLayout;
     contents_ = addButton(*buttons, tr("&Contents"), "contents");

@@ -11,7 +11,9 @@ class HelpBrowser;
 // the anchor "contents", and every topic begins with an anchor named by its context number. The
 // window has Contents, Back and Forward buttons (object names "contents", "back", "forward"); a
 // message line above the text says when the file or a topic cannot be found. The file is read
-// through HelpFileText, and nothing else is loaded: links to other files show nothing.
+// through HelpFileText, and nothing else is loaded: links to other files show nothing. The window
+// reads as a dialog titled "Korvane Help", Esc closes it, and the arrow keys move a cursor through
+// the text.
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:

@@ -80,6 +80,45 @@ QTableView* nameDays(QCalendarWidget& calendar) {
     return days;
 }
 
+// A table of days tells a screen reader its current day only when the day moves. Taking the
+// focus, the table is told as focused; its current day is told right after, so that the person
+// hears the selected day of the month the table is named for as the calendar is reached.
+class CurrentDayOnFocus : public QObject {
+public:
+    explicit CurrentDayOnFocus(QTableView& days) : QObject(&days), days_(days) {
+        days.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &days_ && event->type() == QEvent::FocusIn && QAccessible::isActive()) {
+            // The table's own focus move is told once the focus is set, after this event.
+            QMetaObject::invokeMethod(this, &CurrentDayOnFocus::tell, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    void tell() {
+        const QModelIndex current = days_.currentIndex();
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&days_);
+        if (!days_.hasFocus() || !current.isValid() || table == nullptr ||
+            table->tableInterface() == nullptr) {
+            return;
+        }
+        QAccessibleInterface* day =
+            table->tableInterface()->cellAt(current.row(), current.column());
+        if (day == nullptr) {
+            return;
+        }
+        QAccessibleEvent focus(&days_, QAccessible::Focus);
+        focus.setChild(table->indexOfChild(day));
+        QAccessible::updateAccessibility(&focus);
+    }
+
+    QTableView& days_;
+};
+
 } // namespace
 
 CalendarSetUp::CalendarSetUp() {
@@ -102,7 +141,9 @@ void nameMonthParts(QCalendarWidget& calendar) {
     if (auto* next = calendar.findChild<QToolButton*>("qt_calendar_nextmonth")) {
         next->setAccessibleName("Next month");
     }
-    nameDays(calendar);
+    if (QTableView* days = nameDays(calendar)) {
+        new CurrentDayOnFocus(*days);
+    }
     QObject::connect(&calendar, &QCalendarWidget::currentPageChanged, &calendar, [&calendar] {
         QTableView* days = nameDays(calendar);
         // A screen reader on a day hears the new day but not the table's new name: the month a

@@ -9,8 +9,9 @@
 class QCalendarWidget;
 
 // Gives a month calendar's parts the names a screen reader reads: its arrow buttons "Previous
-// month" and "Next month", its table of days the month it shows ("March 2026"). Every month
-// calendar of the program is named so.
+// month" and "Next month", its table of days the month it shows ("March 2026"). The table taking
+// the focus tells its current day as focused, so that the selected day is heard at once. Every
+// month calendar of the program is named so.
 void nameMonthParts(QCalendarWidget& calendar);
 
 // Colours a month calendar so that every text of it reads at TextContrast::kReadable: its title

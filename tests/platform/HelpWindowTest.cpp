@@ -1,9 +1,13 @@
 #include "HelpWindow.h"
+#include "AccessibilityEvents.h"
 #include "FakePlatform.h"
 #include "HelpViewer.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
@@ -163,6 +167,48 @@ TEST_F(HelpTest, EveryHelpFileGivesAPageOrTheMessagePromptly) {
         EXPECT_TRUE(fresh.window()->isVisible()) << testCase.name;
         EXPECT_TRUE(fresh.window()->browser().toPlainText().contains(testCase.shownText))
             << testCase.name;
+    }
+}
+
+// By keys and a screen reader: the window reads as a dialog with its title, the arrow keys move
+// through the topic shown with a cursor whose moves are told, and Esc or closing the window gives the
+// focus back to the control that had it.
+TEST_F(HelpTest, IsReadMovedThroughAndLeftByKeys) {
+    QWidget activity;
+    auto* field = new QLineEdit(&activity);
+    activity.show();
+    QApplication::setActiveWindow(&activity);
+    field->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&activity));
+
+    for (const bool byEsc : {true, false}) {
+        SCOPED_TRACE(byEsc ? "Esc" : "closed");
+        AccessibilityEvents heard;
+        viewer.showTopic(2002);
+        HelpWindow& window = shownWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QCoreApplication::processEvents();
+        QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&window);
+        EXPECT_EQ(frame->role(), QAccessible::Dialog);
+        EXPECT_EQ(frame->text(QAccessible::Name), "Korvane Help");
+
+        QTextBrowser& text = window.browser();
+        text.setFocus();
+        heard.clear();
+        // The cursor starts at the topic shown, not at the contents above it.
+        QTest::keyClick(&text, Qt::Key_Down);
+        EXPECT_EQ(topLine(text), "Crossword Puzzles \xE2\x80\x93 how to play");
+        EXPECT_EQ(text.textCursor().block().text().toStdString(), "More about this topic.");
+        EXPECT_FALSE(heard.of(&text, QAccessible::TextCaretMoved).isEmpty());
+
+        if (byEsc) {
+            QTest::keyClick(&text, Qt::Key_Escape);
+        } else {
+            window.close();
+        }
+        EXPECT_FALSE(window.isVisible());
+        QApplication::setActiveWindow(&activity);
+        EXPECT_TRUE(field->hasFocus());
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QLocale>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -147,6 +148,36 @@ TEST_F(MonthViewTest, AMonthTurnedByKeysIsToldWhileTheDaysHaveTheFocus) {
     heard.clear();
     picker.setSelectedDate({2025, 8, 1});
     EXPECT_TRUE(heard.announcements().isEmpty());
+}
+
+// A screen reader reaching the days hears the selected day, not only the table, before any key
+// moves it: the table's focus move is followed by one on the selected day's cell.
+TEST_F(MonthViewTest, TheDaysTakingTheFocusTellTheSelectedDay) {
+    QApplication::setActiveWindow(&picker);
+    for (const QDate date : {QDate(2025, 3, 12), QDate(2026, 12, 31)}) {
+        SCOPED_TRACE(date.toString(Qt::ISODate).toStdString());
+        picker.setSelectedDate(date);
+        QApplication::focusWidget()->clearFocus(); // as on the grid the picker opens from
+        AccessibilityEvents heard;
+        picker.month(0)->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(view(0)->hasFocus());
+        QCoreApplication::processEvents();
+        const QList<AccessibilityEvents::Event> moves = heard.focusMoves();
+        ASSERT_EQ(moves.size(), 2);
+        EXPECT_EQ(moves[0].object, view(0));
+        EXPECT_EQ(moves[0].child, -1);
+        EXPECT_EQ(moves[0].name, QLocale::c().standaloneMonthName(date.month()) + ' ' +
+                                     QString::number(date.year()));
+        EXPECT_EQ(moves[1].object, view(0));
+        EXPECT_EQ(moves[1].role, QAccessible::Cell);
+        EXPECT_EQ(moves[1].name, QString::number(date.day()));
+        // The day a key moves to is told on the same cell numbering.
+        heard.clear();
+        press(0, Qt::Key_Right);
+        press(0, Qt::Key_Left);
+        ASSERT_FALSE(heard.focusMoves().isEmpty());
+        EXPECT_EQ(heard.focusMoves().last().child, moves[1].child);
+    }
 }
 
 // A change made from code, shown or hidden, moves no screen reader's focus into the months'
