@@ -106,6 +106,29 @@ TEST_F(QuotesKeyboardTest, TwoPanelsByKeysInDragAndClickModes) {
     EXPECT_EQ(window->selectionPanel->caption(), "Perfect!");
 }
 
+// Tab goes along the upper panel's boxes in order and then along the lower panel's, as the
+// arrows go along a panel: a person is never sent to and fro between the panels.
+TEST_F(QuotesKeyboardTest, TabGoesThroughOnePanelAndThenTheOther) {
+    window->twoPanelsAction->trigger();
+    shuffleByOne(10);
+    press(Qt::Key_Return);
+    ASSERT_EQ(window->state().BoxCount, 10);
+    focusBox(upper(0));
+    QList<WordBox*> reached;
+    for (int presses = 0; presses < 19; ++presses) {
+        press(Qt::Key_Tab);
+        reached.append(qobject_cast<WordBox*>(QApplication::focusWidget()));
+    }
+    QList<WordBox*> inOrder;
+    for (int box = 1; box < 10; ++box) {
+        inOrder.append(upper(box));
+    }
+    for (int box = 0; box < 10; ++box) {
+        inOrder.append(lower(box));
+    }
+    EXPECT_EQ(reached, inOrder);
+}
+
 // Under a screen reader, which reads no description of a label: an empty box tells its place,
 // every box the keys reach is named, and what a key does to the box it is on is heard, as no
 // focus move tells it: the text held, put down or swapped in.
