@@ -2,7 +2,6 @@
 #include "QuotesWindow.h"
 
 #include "Announcement.h"
-
 #include "ColorNumber.h"
 #include "GridControl.h"
 #include "HallOfFame.h"
