@@ -250,6 +250,7 @@ private:
     void EndQuote();
     void RevealAnswers();
     void showAuthorLabels();
+    void announceBoxesToPlace();
     void activityDirections(const QString& text);
     void setStartCaption(const QString& caption);
 

@@ -149,17 +149,6 @@ void QuotesWindow::buildPanels() {
         upperBoxes.at(std::size_t(i))->hide();
         lowerBoxes.at(std::size_t(i))->hide();
     }
-    // Tab goes through the upper panel's boxes, then the lower panel's, each in reading order.
-    QWidget* previous = upperBoxes[0];
-    for (const auto* boxes : {&upperBoxes, &lowerBoxes}) {
-        for (int i = 0; i < QuoteState::kBoxes; ++i) {
-            WordBox* box = boxes->at(std::size_t(i));
-            if (box != previous) {
-                setTabOrder(previous, box);
-                previous = box;
-            }
-        }
-    }
     for (WordBox* directions : {upperBoxes[66], lowerBoxes[66]}) {
         directions->setFrameStyle(QFrame::NoFrame);
         directions->setAutoFillBackground(false);

@@ -223,6 +223,20 @@ void QuotesWindow::setBoxesKeyboardPlay(bool played) {
         upperBoxes.at(std::size_t(i))->setKeyboardPlay(played);
         lowerBoxes.at(std::size_t(i))->setKeyboardPlay(played);
     }
+    if (!played) {
+        return;
+    }
+    // Tab goes through the upper panel's boxes, then the lower panel's, each in reading order.
+    // Qt orders only focusable widgets, so the order is set once the boxes take the focus.
+    QWidget* previous = upperBoxes[0];
+    for (const auto* boxes : {&upperBoxes, &lowerBoxes}) {
+        for (WordBox* box : *boxes) {
+            if (box != previous && box->index() < QuoteState::kBoxes) {
+                setTabOrder(previous, box);
+                previous = box;
+            }
+        }
+    }
 }
 
 void QuotesWindow::DropOnUpperBox(int t) {

@@ -1,6 +1,7 @@
 // Starting and ending a quote: the board, the timer question, the boxes and the reveal.
 #include "QuotesWindow.h"
 
+#include "Announcement.h"
 #include "ColorNumber.h"
 #include "GridControl.h"
 #include "HallOfFame.h"
@@ -249,6 +250,9 @@ void QuotesWindow::StartNextQuote() {
         AvoidCorrectStart(panelMode_ == QuoteRules::OnePanel ? upperBoxes : lowerBoxes);
     }
     showAuthorLabels();
+    if (!wordEntry) {
+        announceBoxesToPlace();
+    }
     QCoreApplication::processEvents();
     program_.NormalPointer();
 }
@@ -352,6 +356,16 @@ void QuotesWindow::showAuthorLabels() {
     }
     upperAuthor->setVisible(true);
     lowerAuthor->setVisible(panelMode_ == QuoteRules::TwoPanels);
+}
+
+void QuotesWindow::announceBoxesToPlace() {
+    // The focus goes to Check, which tells nothing of the quote: a screen reader hears that its
+    // boxes are there to place, and where, the keys reaching them by Tab.
+    QWidget* panel = panelMode_ == QuoteRules::OnePanel ? upperPanel : lowerPanel;
+    Announcement::announce(*panel, QString("%1: %2 word boxes in the %3")
+                                       .arg(upperAuthor->text().trimmed())
+                                       .arg(state_.BoxCount)
+                                       .arg(panel->accessibleName()));
 }
 
 void QuotesWindow::EndQuote() {

@@ -2,6 +2,7 @@
 // into them, by mouse or by the keys of the physical keyboard.
 #include "QuotesWindow.h"
 
+#include "Announcement.h"
 #include "OptionGroup.h"
 #include "Panel3D.h"
 #include "QuoteRules.h"
@@ -178,7 +179,8 @@ void QuotesWindow::TypeKey(int k) {
     if (startButton->text() == "&Next" || !entryBoxOpen()) {
         return;
     }
-    keyButtons.at(std::size_t(k))->setFocus(Qt::OtherFocusReason);
+    // The focus stays where the person types: a screen reader following it hears the box fill,
+    // not each key of the on-screen keyboard.
     WordBox* box = upperBoxes.at(std::size_t(CurrentEntryBox));
     const WordEntryRules::Typed typed =
         WordEntryRules::type(box->text(), WordEntryRules::keyCaption(k).at(0));
@@ -186,6 +188,7 @@ void QuotesWindow::TypeKey(int k) {
         box->setForeCode(1);
     }
     box->setText(typed.caption);
+    Announcement::announce(*box, box->placeAndText());
     if (typed.wordFilled) {
         NextEntryBox();
     }
@@ -211,6 +214,7 @@ void QuotesWindow::EditEntryWord(QString (*edit)(const QString&)) {
     }
     WordBox* box = upperBoxes.at(std::size_t(CurrentEntryBox));
     box->setText(edit(box->text()));
+    Announcement::announce(*box, box->placeAndText());
     if (box->text().size() > 1) {
         focusFirstKey();
     }

@@ -5,6 +5,7 @@
 #include "ColorNumber.h"
 #include "TextContrast.h"
 #include "WindowKeys.h"
+#include "WordEntryRules.h"
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -61,8 +62,27 @@ QString WordBox::place() const {
 }
 
 QString WordBox::shownText() const {
-    // A screen reader reads no description of a label: an empty box tells its place itself.
-    return text().isEmpty() ? place() + ", empty" : text();
+    // A screen reader reads no description of a label: an empty box tells its place itself, and
+    // so does an entry box, whose markers, one for each character still to type, mean nothing
+    // read aloud.
+    if (text().isEmpty()) {
+        return place() + ", empty";
+    }
+    const qsizetype open = text().indexOf(WordEntryRules::kMarker);
+    if (open < 0) {
+        return text();
+    }
+    const QString typed = open == 0 ? QString("empty") : text().left(open);
+    const qsizetype length = text().size();
+    return QString("%1, %2, %3 %4")
+        .arg(place(), typed)
+        .arg(length)
+        .arg(length == 1 ? "character" : "characters");
+}
+
+QString WordBox::placeAndText() const {
+    const QString shown = shownText();
+    return shown == text() ? place() + ", " + shown : shown;
 }
 
 QFont WordBox::boxFont() {

@@ -27,8 +27,11 @@ public:
     static constexpr int kCurrentBackCode = 11; // cyan
     static constexpr int kHeldBackCode = 10;    // green: the box held to be put down elsewhere
 
-    // What a screen reader reads of the box: its text, or its place while it is empty.
+    // What a screen reader reads of the box: its text, or its place while it is empty or still
+    // waits for characters to be typed.
     QString shownText() const;
+    // The box's place and what it shows, for telling what typing did to it.
+    QString placeAndText() const;
 
     // The entry box that typed letters go to, shown in cyan; a screen reader takes it for the
     // focused control and hears when another box becomes current.

@@ -106,6 +106,51 @@ TEST_F(QuotesKeyboardTest, TwoPanelsByKeysInDragAndClickModes) {
     EXPECT_EQ(window->selectionPanel->caption(), "Perfect!");
 }
 
+// Start puts the focus on Check, which tells nothing of the quote: a screen reader hears the
+// quote's boxes are there to place, once, and in which panel.
+class QuotesStartTest : public QuotesKeyboardTest,
+                        public ::testing::WithParamInterface<std::pair<bool, QString>> {};
+
+TEST_P(QuotesStartTest, StartTellsTheBoxesAreThere) {
+    const auto [twoPanels, panel] = GetParam();
+    (twoPanels ? window->twoPanelsAction : window->onePanelAction)->trigger();
+    shuffleByOne(10);
+    AccessibilityEvents heard;
+    press(Qt::Key_Return); // "&Start", the default button
+    ASSERT_EQ(window->state().BoxCount, 10);
+    const QString author = window->upperAuthor->text().trimmed();
+    ASSERT_FALSE(author.isEmpty());
+    EXPECT_EQ(heard.announcements(), QStringList{author + ": 10 word boxes in the " + panel});
+    EXPECT_EQ(QApplication::focusWidget(), window->checkButton);
+}
+
+INSTANTIATE_TEST_SUITE_P(InEachPanelMode, QuotesStartTest,
+                         ::testing::Values(std::pair{false, QString("Upper Panel")},
+                                           std::pair{true, QString("Lower Panel")}));
+
+// Tab goes along the upper panel's boxes in order and then along the lower panel's, as the
+// arrows go along a panel: a person is never sent to and fro between the panels.
+TEST_F(QuotesKeyboardTest, TabGoesThroughOnePanelAndThenTheOther) {
+    window->twoPanelsAction->trigger();
+    shuffleByOne(10);
+    press(Qt::Key_Return);
+    ASSERT_EQ(window->state().BoxCount, 10);
+    focusBox(upper(0));
+    QList<WordBox*> reached;
+    for (int presses = 0; presses < 19; ++presses) {
+        press(Qt::Key_Tab);
+        reached.append(qobject_cast<WordBox*>(QApplication::focusWidget()));
+    }
+    QList<WordBox*> inOrder;
+    for (int box = 1; box < 10; ++box) {
+        inOrder.append(upper(box));
+    }
+    for (int box = 0; box < 10; ++box) {
+        inOrder.append(lower(box));
+    }
+    EXPECT_EQ(reached, inOrder);
+}
+
 // Under a screen reader, which reads no description of a label: an empty box tells its place,
 // every box the keys reach is named, and what a key does to the box it is on is heard, as no
 // focus move tells it: the text held, put down or swapped in.

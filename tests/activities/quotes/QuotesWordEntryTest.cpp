@@ -1,5 +1,6 @@
 #include "QuotesWindowFixture.h"
 
+#include "AccessibilityEvents.h"
 #include "GridControl.h"
 #include "OptionGroup.h"
 #include "QuoteRules.h"
@@ -174,7 +175,7 @@ TEST_F(QuotesWordEntryTest, AScreenReaderFollowsTheCurrentEntryBox) {
     selectQuote(5);
     click(window->startButton);
     EXPECT_EQ(focusedBoxes(), QList<int>{0});
-    EXPECT_EQ(spokenName(upper(0)), markers(1));
+    EXPECT_EQ(spokenName(upper(0)), "Word box 1, empty, 1 character");
     press(Qt::Key_A);
     EXPECT_EQ(focusedBoxes(), QList<int>{7});
     clickBox(upper(16));
@@ -190,6 +191,49 @@ TEST_F(QuotesWordEntryTest, AScreenReaderFollowsTheCurrentEntryBox) {
     EXPECT_EQ(focusedBoxes(), QList<int>{7});
     click(window->checkButton);
     EXPECT_EQ(focusedBoxes(), QList<int>{7});
+}
+
+// Under a screen reader an entry box reads its place and what is typed so far, not its markers;
+// the focus stays on the key it had while the keys type, and what each key did to the box is
+// heard: the focus moves to the next entry box only, once a word is full.
+TEST_F(QuotesWordEntryTest, WhatIsTypedIsHeardAndTheFocusStays) {
+    window->groupingActions[0]->trigger();
+    selectQuote(5);
+    click(window->startButton);
+    ASSERT_EQ(QApplication::focusWidget(), window->keyButtons[0]);
+    EXPECT_EQ(spokenName(upper(16)), "Word box 17, empty, 3 characters");
+    EXPECT_EQ(spokenName(upper(1)), "HOUSE");
+    AccessibilityEvents heard;
+    struct Key {
+        int key;
+        QString heard;
+        int current; // the entry box current after it
+    };
+    const Key keys[] = {
+        {Qt::Key_A, "Word box 1, A", 7},
+        {Qt::Key_I, "Word box 8, I", 16},
+        {Qt::Key_A, "Word box 17, A, 3 characters", 16},
+        {Qt::Key_N, "Word box 17, AN, 3 characters", 16},
+        {Qt::Key_Backspace, "Word box 17, A, 3 characters", 16},
+        {Qt::Key_N, "Word box 17, AN, 3 characters", 16},
+        {Qt::Key_D, "Word box 17, AND", 0},
+    };
+    for (const Key& key : keys) {
+        const int before = window->currentEntryBox();
+        heard.clear();
+        press(key.key);
+        EXPECT_EQ(heard.announcements(), QStringList{key.heard}) << key.heard.toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), window->keyButtons[0]) << key.heard.toStdString();
+        ASSERT_EQ(window->currentEntryBox(), key.current);
+        QList<QObject*> focused;
+        for (const AccessibilityEvents::Event& move : heard.focusMoves()) {
+            focused.append(move.object);
+        }
+        const auto expected =
+            key.current == before ? QList<QObject*>{} : QList<QObject*>{upper(key.current)};
+        EXPECT_EQ(focused, expected) << key.heard.toStdString();
+    }
+    EXPECT_EQ(spokenName(upper(0)), "A");
 }
 
 TEST_F(QuotesWordEntryTest, EveryGroupingOfTheMenuHidesByItsOwnRule) {
