@@ -62,9 +62,6 @@ void QuotesWindow::CheckEntries() {
         SavedSelectionText = selectionPanel->caption();
         timerOptions->button(0)->setEnabled(true);
         checkButton->setText("&Cont.");
-        if (panelMode_ == QuoteRules::WordEntry) {
-            focusFirstKey();
-        }
         checkAction->setVisible(false);
         continueAction->setVisible(true);
         state_.CheckPending = 1;

@@ -184,11 +184,17 @@ TEST_F(QuotesWordEntryTest, AScreenReaderFollowsTheCurrentEntryBox) {
     EXPECT_EQ(spokenDescription(window->accuracyGauge), "# Errors");
 
     // A check that leaves words open makes the first open box current again, in cyan and for a
-    // screen reader alike, and Continue keeps it.
+    // screen reader alike, and Continue keeps it. The check tells no focus move to a key of the
+    // on-screen keyboard it hides: a screen reader would find nothing there.
+    AccessibilityEvents heard;
     click(window->checkButton);
     EXPECT_EQ(window->checkButton->text(), "&Cont.");
     EXPECT_EQ(upper(7)->backCode(), WordBox::kCurrentBackCode);
     EXPECT_EQ(focusedBoxes(), QList<int>{7});
+    for (const AccessibilityEvents::Event& move : heard.focusMoves()) {
+        const auto* control = qobject_cast<QWidget*>(move.object.data());
+        EXPECT_TRUE(control != nullptr && control->isVisible()) << move.name.toStdString();
+    }
     click(window->checkButton);
     EXPECT_EQ(focusedBoxes(), QList<int>{7});
 }
