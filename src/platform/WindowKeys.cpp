@@ -1,4 +1,5 @@
 #include "WindowKeys.h"
+#include "PressKeysIgnoredWhile.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -64,6 +65,9 @@ bool WindowKeys::eventFilter(QObject* watched, QEvent* event) {
             return false;
         }
         auto* focused = qobject_cast<QPushButton*>(control);
+        if (focused != nullptr && PressKeysIgnoredWhile::holds(*focused)) {
+            return true; // held back, and no other button pressed in its place
+        }
         return press(focused != nullptr ? focused : default_.data());
     }
     return false;

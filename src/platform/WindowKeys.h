@@ -8,7 +8,8 @@ class QWidget;
 
 // Enter and Esc in a window, as the classic windows had them: Enter presses the command button
 // that has the focus, or else the window's default button; Esc presses its cancel button. A
-// disabled button is not pressed, and the key goes on to the control that has the focus. While
+// disabled button is not pressed, and the key goes on to the control that has the focus; Enter on
+// a button whose press keys are held back (PressKeysIgnoredWhile) presses nothing. While
 // the window's menu bar holds the keyboard (after Alt, or after Esc closed one of its menus), its
 // keys are its own: Esc leaves it and Enter opens its menu. F10 opens the window's first menu at
 // its first item, as Alt and a menu's letter do.

@@ -6,6 +6,7 @@
 #include "GuardedStretch.h"
 #include "ListBox.h"
 #include "Panel3D.h"
+#include "PressKeysIgnoredWhile.h"
 #include "StatusBar.h"
 #include "Toolbar.h"
 #include "Twips.h"
@@ -51,6 +52,8 @@ CrosswordWindow::CrosswordWindow(Services& services)
     buildSideToolbar();
     windowKeys().setDefaultButton(startButton);
     windowKeys().setCancelButton(exitButton);
+    // Space or Enter meant for the puzzle in use must not end it where the focus rests on Exit.
+    new PressKeysIgnoredWhile(*exitButton, [this] { return EntryLock == 0; });
     connectHandlers();
     connectFocusHandlers();
     attachPopupToControls();

@@ -10,6 +10,7 @@
 #include "OptionGroup.h"
 #include "Panel3D.h"
 #include "PanelColours.h"
+#include "PressKeysIgnoredWhile.h"
 #include "ShapeControl.h"
 #include "StatusBar.h"
 #include "Toolbar.h"
@@ -66,6 +67,8 @@ HangmanWindow::HangmanWindow(Services& services)
     connect(orderOptions_, &OptionGroup::clicked, this, &HangmanWindow::ChooseDisplayOrder);
     connect(startButton, &QPushButton::clicked, this, &HangmanWindow::StartNextWord);
     connect(exitButton, &QPushButton::clicked, this, &HangmanWindow::ExitCommand);
+    // Space or Enter meant for the word must not end it where the focus rests on Exit.
+    new PressKeysIgnoredWhile(*exitButton, [this] { return !game_.board.startEnabled; });
     connect(levelDescriptionPanel, &Panel3D::clicked, this, [this] {
         game_.HideLevelDescription();
         showBoard();

@@ -6,7 +6,7 @@
 #include "OptionGroup.h"
 #include "Panel3D.h"
 #include "PanelColours.h"
-#include "SpaceIgnoredWhile.h"
+#include "PressKeysIgnoredWhile.h"
 #include "StatusBar.h"
 #include "Toolbar.h"
 #include "Twips.h"
@@ -48,8 +48,9 @@ MatchingWindow::MatchingWindow(Services& services)
     attachPopupToControls();
     stretch_ = new GuardedStretch(*this);
     windowKeys().setCancelButton(exitButton);
-    // The second card of a pair moves the focus to Exit: a Space there must not end the game.
-    new SpaceIgnoredWhile(*exitButton, [this] { return playing_; });
+    // The second card of a pair moves the focus to Exit: Space or Enter there must not end the
+    // game.
+    new PressKeysIgnoredWhile(*exitButton, [this] { return playing_; });
 
     colours_ = std::make_unique<PanelColours>(services_, "Save changes made to Panel Color?");
     colours_->add({"Panel Color",

@@ -4,7 +4,7 @@
 #include "OptionGroup.h"
 #include "Panel3D.h"
 #include "PanelColours.h"
-#include "SpaceIgnoredWhile.h"
+#include "PressKeysIgnoredWhile.h"
 #include "StatusBar.h"
 #include "Toolbar.h"
 #include "Twips.h"
@@ -68,9 +68,9 @@ QuizWindow::QuizWindow(Services& services, QuestionBanks banks)
     connect(yesNoButtons[0], &QPushButton::clicked, this, [this] { SelfJudge(0); });
     connect(yesNoButtons[1], &QPushButton::clicked, this, [this] { SelfJudge(1); });
     exitButton->installEventFilter(this);
-    // A question gives Exit the focus for the answer keys: a Space there must not end the game,
-    // which runs while Start is disabled.
-    new SpaceIgnoredWhile(*exitButton, [this] { return !startButton->isEnabled(); });
+    // A question gives Exit the focus for the answer keys: Space or Enter there must not end the
+    // game, which runs while Start is disabled.
+    new PressKeysIgnoredWhile(*exitButton, [this] { return !startButton->isEnabled(); });
 
     // The design's client area holds the toolbar and status bar at their designed heights below
     // the menu bar; a Qt window holds the menu bar inside it and draws the bars taller.

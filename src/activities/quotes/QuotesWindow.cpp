@@ -8,6 +8,7 @@
 #include "OptionGroup.h"
 #include "Panel3D.h"
 #include "PanelColours.h"
+#include "PressKeysIgnoredWhile.h"
 #include "QuoteRules.h"
 #include "StatusBar.h"
 #include "Twips.h"
@@ -51,6 +52,8 @@ QuotesWindow::QuotesWindow(Services& services)
     buildSideToolbar();
     windowKeys().setDefaultButton(startButton);
     windowKeys().setCancelButton(exitButton);
+    // Space or Enter meant for the quote in play must not end it where the focus rests on Exit.
+    new PressKeysIgnoredWhile(*exitButton, [this] { return checkButton->isEnabled(); });
     drag_ = new InWindowDrag(this);
     connectHandlers();
     attachPopupToControls();

@@ -8,6 +8,7 @@
 #include "OptionGroup.h"
 #include "Panel3D.h"
 #include "PanelColours.h"
+#include "PressKeysIgnoredWhile.h"
 #include "ProgramFolder.h"
 #include "Random.h"
 #include "StatusBar.h"
@@ -57,6 +58,8 @@ ScramblerWindow::ScramblerWindow(Services& services)
     connect(startButton, &QPushButton::clicked, this, &ScramblerWindow::StartNextScramble);
     connect(checkButton, &QPushButton::clicked, this, &ScramblerWindow::CheckAttempt);
     connect(exitButton, &QPushButton::clicked, this, &ScramblerWindow::ExitCommand);
+    // Space or Enter meant for the word in play must not end it where the focus rests on Exit.
+    new PressKeysIgnoredWhile(*exitButton, [this] { return game_.WordInPlay == 1; });
     for (Command3D* attempt : {firstAttemptButton, secondAttemptButton}) {
         connect(attempt, &QPushButton::clicked, this, &ScramblerWindow::SubmitAttempt);
         connect(attempt, &Command3D::keyTyped, this, &ScramblerWindow::TypeAttemptKey);
