@@ -3,15 +3,19 @@
 #include "DateNames.h"
 #include "PrintLayout.h"
 
+#include <algorithm>
+
 namespace DatePrintout {
 
 namespace {
 
-// Puts a line of text in the middle of the printable width, and moves to the next line.
+// Puts a line of text in the middle of the printable width, and moves to the next line; a line
+// wider than the margins starts at the left margin and wraps.
 void centredLine(PrintLayout& layout, const QString& text) {
     const PageGeometry& page = layout.page();
     const double printableWidth = page.width - page.left - page.right;
-    layout.setCurrentX(page.left + printableWidth / 2 - layout.textWidth(text) / 2);
+    layout.setCurrentX(
+        std::max(page.left, page.left + printableWidth / 2 - layout.textWidth(text) / 2));
     layout.paragraph(text);
 }
 

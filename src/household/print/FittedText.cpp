@@ -1,16 +1,17 @@
 #include "FittedText.h"
 
 #include "PrintLayout.h"
+#include "ReadableRoom.h"
 #include "TextMeasure.h"
+#include "TextWrap.h"
+
+#include <QStringList>
 
 #include <algorithm>
 
 namespace FittedText {
 
 namespace {
-
-// The least width a text that has no room prints in, in twips.
-constexpr double kLeastWidth = 1;
 
 QString withoutTrailingBlanks(const QString& text) {
     qsizetype end = text.size();
@@ -20,50 +21,84 @@ QString withoutTrailingBlanks(const QString& text) {
     return text.left(end);
 }
 
-// The font text prints in within room, and the width it takes there.
-std::pair<PrintFont, double> fitting(const PrintFont& font, const QString& text, double room) {
-    const double width = TextMeasure::width(font, withoutTrailingBlanks(text));
+// How a text prints within its room: its font, its lines and the width of the widest.
+struct Fit {
+    PrintFont font;
+    QStringList lines;
+    double width;
+};
+
+Fit fitting(const PrintFont& font, const QString& text, double room) {
+    const QString shown = withoutTrailingBlanks(text);
+    const double width = TextMeasure::width(font, shown);
     if (width <= room || width <= 0) {
-        return {font, width};
+        return {font, {text}, width};
     }
-    const double fitted = std::max(room, kLeastWidth);
     PrintFont smaller = font;
-    smaller.size = font.size * fitted / width; // widths scale with the size
-    return {smaller, fitted};
+    smaller.size = font.size * std::max(room, 0.0) / width; // widths scale with the size
+    if (smaller.size >= ReadableRoom::kLeastSize) {
+        return {smaller, {text}, room};
+    }
+    smaller.size = std::min(font.size, ReadableRoom::kLeastSize);
+    Fit wrapped{smaller, TextWrap::lines(smaller, shown, room, room), 0};
+    for (const QString& line : wrapped.lines) {
+        wrapped.width = std::max(wrapped.width, TextMeasure::width(smaller, line));
+    }
+    return wrapped;
 }
 
-void write(PrintLayout& layout, const QString& text, const PrintFont& font, double x, double y) {
+// The top of a fitted text's first line: on the baseline of the line's texts in the line's own
+// font.
+double firstTop(const PrintFont& lineFont, const Fit& fit, double y) {
+    return y + TextMeasure::ascent(lineFont) - TextMeasure::ascent(fit.font);
+}
+
+double heightOf(const PrintFont& lineFont, const Fit& fit) {
+    const double lines = fit.lines.size() * TextMeasure::lineHeight(fit.font);
+    return std::max(TextMeasure::lineHeight(lineFont), firstTop(lineFont, fit, 0) + lines);
+}
+
+// Writes the fitted lines, each placed by placeAt from its width, and never off the paper.
+Taken write(PrintLayout& layout, const Fit& fit, double y,
+            const std::function<double(double width)>& placeAt) {
     const PrintFont own = layout.font();
     const double ownX = layout.currentX();
     const double ownY = layout.currentY();
-    layout.setFont(font);
-    layout.setCurrentX(x);
-    // On the baseline of the line's texts in the layout's own font.
-    layout.setCurrentY(y + TextMeasure::ascent(own) - TextMeasure::ascent(font));
-    layout.text(text);
+    layout.setFont(fit.font);
+    double top = firstTop(own, fit, y);
+    for (const QString& line : fit.lines) {
+        const double width = TextMeasure::width(fit.font, withoutTrailingBlanks(line));
+        layout.setCurrentX(
+            std::clamp(placeAt(width), 0.0, std::max(0.0, layout.pageWidth() - width)));
+        layout.setCurrentY(top);
+        layout.text(line);
+        top += TextMeasure::lineHeight(fit.font);
+    }
     layout.setFont(own);
     layout.setCurrentX(ownX);
     layout.setCurrentY(ownY);
+    return {fit.width, heightOf(own, fit)};
 }
 
 } // namespace
 
-double printedWidth(const PrintFont& font, const QString& text, double room) {
-    return fitting(font, text, room).second;
+Taken taken(const PrintFont& lineFont, const QString& text, double room) {
+    const Fit fit = fitting(lineFont, text, room);
+    return {fit.width, heightOf(lineFont, fit)};
 }
 
-double within(PrintLayout& layout, const QString& text, double x, double y, double room) {
-    const auto [font, width] = fitting(layout.font(), text, room);
-    write(layout, text, font, x, y);
-    return width;
+double centredRoom(double centre, double left, double right) {
+    return 2 * std::min(centre - left, right - centre);
 }
 
-double centred(PrintLayout& layout, const QString& text, double centre, double y, double left,
-               double right) {
-    const double room = 2 * std::min(centre - left, right - centre);
-    const auto [font, width] = fitting(layout.font(), text, room);
-    write(layout, text, font, centre - width / 2, y);
-    return width;
+Taken within(PrintLayout& layout, const QString& text, double x, double y, double room) {
+    return write(layout, fitting(layout.font(), text, room), y, [x](double) { return x; });
+}
+
+Taken centred(PrintLayout& layout, const QString& text, double centre, double y, double left,
+              double right) {
+    const Fit fit = fitting(layout.font(), text, centredRoom(centre, left, right));
+    return write(layout, fit, y, [centre](double width) { return centre - width / 2; });
 }
 
 void nextLine(PrintLayout& layout) {
@@ -71,39 +106,82 @@ void nextLine(PrintLayout& layout) {
     layout.setCurrentX(layout.page().left);
 }
 
-double centredLine(PrintLayout& layout, const QString& text, double centre, Span span) {
-    const double width = centred(layout, text, centre, layout.currentY(), span.left, span.right);
-    nextLine(layout);
-    return width;
+namespace {
+
+void moveUnder(PrintLayout& layout, const Taken& taken) {
+    layout.setCurrentY(layout.currentY() + taken.height);
+    layout.setCurrentX(layout.page().left);
+}
+
+} // namespace
+
+Taken centredLine(PrintLayout& layout, const QString& text, double centre, Span span) {
+    const Taken printed = centred(layout, text, centre, layout.currentY(), span.left, span.right);
+    moveUnder(layout, printed);
+    return printed;
 }
 
 void lineWithin(PrintLayout& layout, const QString& text, double x, double right) {
-    within(layout, text, x, layout.currentY(), right - x);
-    nextLine(layout);
+    moveUnder(layout, within(layout, text, x, layout.currentY(), right - x));
+}
+
+namespace {
+
+Taken writeCell(PrintLayout& layout, const Cell& cell, double y) {
+    return cell.centre
+               ? centred(layout, cell.text, *cell.centre, y, cell.span.left, cell.span.right)
+               : within(layout, cell.text, cell.span.left, y, cell.span.right - cell.span.left);
+}
+
+double roomOf(const Cell& cell) {
+    return cell.centre ? centredRoom(*cell.centre, cell.span.left, cell.span.right)
+                       : cell.span.right - cell.span.left;
+}
+
+} // namespace
+
+double lineHeight(const PrintFont& lineFont, const std::vector<Cell>& cells) {
+    double height = TextMeasure::lineHeight(lineFont);
+    for (const Cell& cell : cells) {
+        height = std::max(height, taken(lineFont, cell.text, roomOf(cell)).height);
+    }
+    return height;
+}
+
+void cellLine(PrintLayout& layout, const std::vector<Cell>& cells) {
+    Taken tallest{0, TextMeasure::lineHeight(layout.font())};
+    for (const Cell& cell : cells) {
+        tallest.height =
+            std::max(tallest.height, writeCell(layout, cell, layout.currentY()).height);
+    }
+    moveUnder(layout, tallest);
 }
 
 double fittingSize(double base, double room, const std::function<double(double)>& extentAt) {
-    if (room <= 0 || extentAt(base) <= room) {
+    constexpr double least = ReadableRoom::kLeastSize;
+    if (base <= least || extentAt(base) <= room) {
         return base;
     }
-    double fits = 0;
+    if (extentAt(least) > room) {
+        return least;
+    }
+    double fits = least;
     double tooLarge = base;
     for (int step = 0; step < 40; ++step) {
         const double middle = (fits + tooLarge) / 2;
         (extentAt(middle) <= room ? fits : tooLarge) = middle;
     }
-    // Where nothing fits at any size the search can tell, the smallest size it tried.
-    return fits > 0 ? fits : tooLarge;
+    return fits;
 }
 
 double lineHeightAt(PrintFont font, double points) {
-    font.size = points;
+    font.size = ReadableRoom::readable(points);
     return TextMeasure::lineHeight(font);
 }
 
 double headingHeight(const PrintFont& font, double base, double gaps) {
-    return lineHeightAt(font, base + 2) + lineHeightAt(font, base > 2 ? base - 2 : base + 2) +
-           lineHeightAt(font, base) + gaps;
+    return lineHeightAt(font, base + 2) + lineHeightAt(font, base - 2) + lineHeightAt(font, base) +
+           gaps;
 }
 
 } // namespace FittedText

@@ -1,6 +1,8 @@
 #include "PrintLayout.h"
 
+#include "ReadableRoom.h"
 #include "TextMeasure.h"
+#include "TextWrap.h"
 
 #include <algorithm>
 
@@ -20,7 +22,7 @@ constexpr double kCellPadding = 60;
 } // namespace
 
 void PrintLayout::setPage(const PageGeometry& page) {
-    page_ = page;
+    page_ = ReadableRoom::withRoom(page);
 }
 
 PrintLayout::Orientation PrintLayout::orientation() const {
@@ -34,10 +36,16 @@ void PrintLayout::setOrientation(Orientation orientation) {
 }
 
 void PrintLayout::setMargins(double left, double top, double right, double bottom) {
-    page_.left = left;
-    page_.top = top;
-    page_.right = right;
-    page_.bottom = bottom;
+    setPage({page_.width, page_.height, left, top, right, bottom});
+}
+
+void PrintLayout::setFont(const PrintFont& font) {
+    font_ = font;
+    font_.size = ReadableRoom::readable(font.size);
+}
+
+void PrintLayout::setFontSize(double points) {
+    font_.size = ReadableRoom::readable(points);
 }
 
 double PrintLayout::textWidth(const QString& text) const {
@@ -73,54 +81,8 @@ void PrintLayout::startDocument() {
     y_ = page_.top;
 }
 
-qsizetype PrintLayout::fittingLength(const QString& text, double room) const {
-    // A long text is never measured whole: the length doubles until it no longer fits. Then the
-    // gap between what fits and what does not is halved until they meet.
-    constexpr qsizetype kShort = 256;
-    qsizetype fits = 0;
-    qsizetype tooLong = text.size();
-    if (text.size() > kShort) {
-        tooLong = kShort / 4;
-        while (tooLong < text.size() && textWidth(text.left(tooLong)) <= room) {
-            fits = tooLong;
-            tooLong *= 2;
-        }
-        tooLong = std::min(tooLong, text.size());
-    }
-    if (tooLong == text.size() && textWidth(text) <= room) {
-        return text.size();
-    }
-    while (tooLong - fits > 1) {
-        const qsizetype middle = fits + (tooLong - fits) / 2;
-        (textWidth(text.left(middle)) <= room ? fits : tooLong) = middle;
-    }
-    return fits;
-}
-
 QStringList PrintLayout::wrap(const QString& text, double firstX) const {
-    QStringList lines;
-    QString rest = text;
-    double x = firstX;
-    while (true) {
-        const qsizetype fits = fittingLength(rest, rightEdge() - x);
-        if (fits == rest.size()) {
-            lines.append(rest);
-            return lines;
-        }
-        // Break at the last blank within what fits; a word wider than the line breaks between
-        // letters, taking at least one, so that every line takes something.
-        const qsizetype blank = rest.lastIndexOf(' ', fits);
-        qsizetype cut = blank > 0 ? blank : std::max<qsizetype>(1, fits);
-        lines.append(rest.left(cut));
-        while (cut < rest.size() && rest.at(cut) == ' ') {
-            ++cut;
-        }
-        rest = rest.mid(cut);
-        x = page_.left;
-        if (rest.isEmpty()) {
-            return lines;
-        }
-    }
+    return TextWrap::lines(font_, text, rightEdge() - firstX, rightEdge() - page_.left);
 }
 
 void PrintLayout::place(PrintItem item) {

@@ -19,16 +19,17 @@ public:
     const PageGeometry& page() const { return page_; }
     double pageWidth() const { return page_.width; }
     double pageHeight() const { return page_.height; }
-    // The page and margins lay out what follows; a document keeps the page it started on.
+    // The page and margins lay out what follows; a document keeps the page it started on. Margins
+    // that leave less than a readable room are narrowed until they leave it.
     void setPage(const PageGeometry& page);
     Orientation orientation() const;
     void setOrientation(Orientation orientation);
     void setMargins(double left, double top, double right, double bottom);
 
     const PrintFont& font() const { return font_; }
-    void setFont(const PrintFont& font) { font_ = font; }
-    // A size the font cannot take (0 or less) keeps the one before.
-    void setFontSize(double points) { font_.size = points > 0 ? points : font_.size; }
+    // A size below the least readable size takes that size.
+    void setFont(const PrintFont& font);
+    void setFontSize(double points);
     void setUnderline(bool on) { font_.underline = on; }
     void setStrikeout(bool on) { font_.strikeout = on; }
     // The colour of text, and the colour of lines and box outlines.
@@ -79,8 +80,6 @@ public:
 private:
     // The lines a text wraps into, the first starting at firstX.
     QStringList wrap(const QString& text, double firstX) const;
-    // The longest start of text no wider than room.
-    qsizetype fittingLength(const QString& text, double room) const;
     void place(PrintItem item);
     double rightEdge() const { return page_.width - page_.right; }
     double bottomEdge() const { return page_.height - page_.bottom; }

@@ -1,9 +1,11 @@
 #include "PrintPreview.h"
 
 #include "Clipboard.h"
+#include "Dialogs.h"
 #include "PagePainter.h"
 #include "PrintJob.h"
 #include "PrintPreviewAccessible.h"
+#include "ReadableRoom.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -263,13 +265,18 @@ QImage PrintPreview::pagePicture(int page, double dotsPerInch) const {
     return picture;
 }
 
-bool PrintPreview::pageSetup() {
+bool PrintPreview::pageSetup(Dialogs& dialogs) {
     QPageLayout chosen = pageLayoutOf(layout_.page());
-    if (!printer_.pageSetup(chosen, window())) {
-        return false;
+    while (printer_.pageSetup(chosen, window())) {
+        const PageGeometry page = pageGeometryOf(chosen);
+        const std::optional<QString> shortOfRoom = ReadableRoom::shortOfRoom(page);
+        if (!shortOfRoom) {
+            layout_.setPage(page);
+            return true;
+        }
+        dialogs.message({*shortOfRoom, QStringLiteral("Page Setup"), Dialogs::Icon::Exclamation});
     }
-    layout_.setPage(pageGeometryOf(chosen));
-    return true;
+    return false;
 }
 
 bool PrintPreview::copyCurrentPage() {

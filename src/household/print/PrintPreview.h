@@ -6,6 +6,7 @@
 #include <QAbstractScrollArea>
 
 class Clipboard;
+class Dialogs;
 
 // The print-preview control: holds the document a builder lays out and shows its pages one under
 // another, either each page whole in view or the page width filling the control. Guide lines
@@ -43,8 +44,10 @@ public:
     // The page drawn as a picture at the given resolution.
     QImage pagePicture(int page, double dotsPerInch) const;
 
-    // Runs the page setup dialog; true when a page was chosen.
-    bool pageSetup();
+    // Runs the page setup dialog; true when a page was chosen. Margins that leave less than a
+    // readable room are refused with a message that says why, and the dialog comes again on what
+    // was chosen, until the person chooses a page that leaves the room or cancels.
+    bool pageSetup(Dialogs& dialogs);
     // Puts the page in view on the clipboard as a picture; true when it got there.
     bool copyCurrentPage();
 

@@ -226,7 +226,7 @@ void PrintPreviewPanel::PreviewPanelCommand(int index) {
         }
         break;
     case 1:
-        if (preview->pageSetup()) {
+        if (preview->pageSetup(dialogs)) {
             settingPanels[2]->setCaption(preview->orientation() == 1 ? QStringLiteral(" Landscape")
                                                                      : QStringLiteral(" Portrait"));
             rebuild();

@@ -1,6 +1,7 @@
 #include "PrintPreview.h"
 #include "AccessibilityEvents.h"
 #include "FakePlatform.h"
+#include "PrintJob.h"
 #include "ScreenReader.h"
 
 #include <QAccessibleTextInterface>
@@ -210,6 +211,69 @@ TEST(PrintPreviewFirstOfARun, IsReadAsTheDocumentItShows) {
     EXPECT_EQ(read->text(QAccessible::Name), "Print preview");
     EXPECT_EQ(read->text(QAccessible::Description), "Page 1 of 1");
     EXPECT_EQ(spokenPage(*preview).toStdString(), "To Do List\nBuy milk");
+}
+
+// Margins chosen in the page setup that leave less than a readable room are refused with a message
+// that says why, and the page setup comes again, until the person chooses margins that leave it
+// (the page is taken) or cancels (the page stays as it was).
+TEST_F(PrintPreviewTest, MarginsThatLeaveNoReadableRoomAreRefusedInThePageSetup) {
+    const auto pageOf = [](QPageSize::PageSizeId paper, QPageLayout::Orientation orientation,
+                           double millimetres) {
+        return QPageLayout(QPageSize(paper), orientation,
+                           QMarginsF(millimetres, millimetres, millimetres, millimetres),
+                           QPageLayout::Millimeter);
+    };
+    const struct {
+        const char* name;
+        std::vector<QPageLayout> chosen; // one setup after another, then cancelled
+        int refused;
+        std::optional<QPageLayout> taken;
+    } cases[] = {
+        {"A5, 90 mm margins, then cancelled",
+         {pageOf(QPageSize::A5, QPageLayout::Portrait, 90)},
+         1,
+         std::nullopt},
+        {"A5, 45 mm margins: too narrow",
+         {pageOf(QPageSize::A5, QPageLayout::Portrait, 45)},
+         1,
+         std::nullopt},
+        {"A5 landscape, 45 mm margins: too low",
+         {pageOf(QPageSize::A5, QPageLayout::Landscape, 45)},
+         1,
+         std::nullopt},
+        {"Letter, 90 mm margins, then 25 mm",
+         {pageOf(QPageSize::Letter, QPageLayout::Portrait, 90),
+          pageOf(QPageSize::Letter, QPageLayout::Portrait, 25)},
+         1,
+         pageOf(QPageSize::Letter, QPageLayout::Portrait, 25)},
+        {"A4, 60 mm margins",
+         {pageOf(QPageSize::A4, QPageLayout::Portrait, 60)},
+         0,
+         pageOf(QPageSize::A4, QPageLayout::Portrait, 60)},
+        {"A5 landscape, 25 mm margins",
+         {pageOf(QPageSize::A5, QPageLayout::Landscape, 25)},
+         0,
+         pageOf(QPageSize::A5, QPageLayout::Landscape, 25)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PageGeometry before{12240, 15840, 1440, 1440, 1440, 1440};
+        preview.layout().setPage(before);
+        fake.dialogs.shown.clear();
+        fake.printer.setups.assign(c.chosen.begin(), c.chosen.end());
+        fake.printer.setups.push_back(std::nullopt);
+        EXPECT_EQ(preview.pageSetup(fake.dialogs), c.taken.has_value());
+        ASSERT_EQ(fake.dialogs.shown.size(), c.refused);
+        for (const Dialogs::Message& message : fake.dialogs.shown) {
+            EXPECT_EQ(message.title, "Page Setup");
+            EXPECT_TRUE(message.text.startsWith("These margins leave "));
+            EXPECT_TRUE(message.text.contains("at least 3.0 by 3.0 inches (76 by 76 mm)"))
+                << message.text.toStdString();
+        }
+        EXPECT_EQ(preview.layout().page(), c.taken ? pageGeometryOf(*c.taken) : before);
+        EXPECT_TRUE(fake.printer.setups.empty() || !fake.printer.setups.front())
+            << "the page setup came again after every refusal";
+    }
 }
 
 } // namespace

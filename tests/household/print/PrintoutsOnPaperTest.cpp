@@ -1,12 +1,16 @@
-// The to-do list, the to-do worksheet and the thought printed to PDF files at small to the largest
-// sizes, with no margins and wide ones, on Letter and A4 paper, their words read back with their
-// places: every word on the paper and inside its column, no row split, one page where the
-// printout is one page.
+// The printouts printed to PDF files at small to the largest sizes, with no margins and wide ones,
+// on several papers, their words read back with their places: every word on the paper and inside
+// its column, no row split, one page where the printout is one page; and every printout at every
+// margin readable and between its margins.
+#include "DatePrintout.h"
+#include "MonthCalendarPage.h"
 #include "PdfWords.h"
 #include "PlainPrintSettings.h"
+#include "PlannerPrintouts.h"
 #include "PrintJob.h"
 #include "PrintLayout.h"
 #include "QtPrinter.h"
+#include "ReadableRoom.h"
 #include "ThoughtPrintout.h"
 #include "ToDoPrintLayouts.h"
 
@@ -77,13 +81,17 @@ bool between(const PdfWords::Word& word, double left, double right) {
 }
 
 testing::AssertionResult onThePaper(const QList<PdfWords::Word>& words, const PageGeometry& page) {
-    // The file's numbers have six decimals.
+    // The file keeps glyph widths in thousandths of the size: a line that ends at the paper's
+    // edge may end there a few thousandths of a point later.
     const QRectF paper =
-        QRectF(0, 0, points(page.width), points(page.height)).adjusted(-1e-3, -1e-3, 1e-3, 1e-3);
+        QRectF(0, 0, points(page.width), points(page.height)).adjusted(-0.01, -0.01, 0.01, 0.01);
     for (const PdfWords::Word& word : words) {
         if (!paper.contains(word.box)) {
-            return testing::AssertionFailure() << "'" << word.text.toStdString() << "' on page "
-                                               << word.page + 1 << " leaves the paper";
+            const QRectF& box = word.box;
+            return testing::AssertionFailure()
+                   << "'" << word.text.toStdString() << "' on page " << word.page + 1
+                   << " leaves the paper: from (" << box.left() << ", " << box.top() << ") to ("
+                   << box.right() << ", " << box.bottom() << ")";
         }
     }
     return testing::AssertionSuccess();
@@ -273,6 +281,134 @@ TEST(PrintoutsOnPaperTest, TheThoughtPrintsOnOnePageBetweenItsMargins) {
         }
         EXPECT_EQ(lines, 12) << "every line printed";
     });
+}
+
+// A planner day with all fourteen rows full of the longest entries.
+DayPrint fullDay() {
+    DayPrint day;
+    day.date = QDate(2026, 9, 30);
+    for (std::size_t row = 0; row < day.times.size(); ++row) {
+        day.times[row] = "10:45 PM";
+        day.activities[row] = "MEET MOM AND DAD AT THE MUSEUM OF MODERN ART WITH";
+    }
+    return day;
+}
+
+MonthPrint fullMonth() {
+    MonthPrint month;
+    month.month = 9;
+    month.year = 2026;
+    month.today = QDate(2026, 9, 30);
+    for (int day = 1; day <= 30; ++day) {
+        month.rows.push_back({QString("Wednesday %1").arg(day), "10:45 PM",
+                              "MEET MOM AND DAD AT THE MUSEUM OF MODERN ART WITH"});
+    }
+    return month;
+}
+
+// Every printout of the program, laid out at a print size on the layout's page (the calendar
+// maker on its own); betweenMargins is false for the worksheet, a form from edge to edge of the
+// paper.
+struct AnyPrintout {
+    const char* name;
+    bool betweenMargins;
+    std::function<void(PrintLayout&, double size)> build;
+};
+
+const AnyPrintout kEveryPrintout[] = {
+    {"to-do list", true,
+     [](PrintLayout& layout, double size) {
+         ToDoPrintLayouts::buildList(layout, longestRows(), toDoOptions(size));
+     }},
+    {"to-do worksheet", false,
+     [](PrintLayout& layout, double size) {
+         ToDoPrintLayouts::buildWorksheet(layout, toDoOptions(size));
+     }},
+    {"planner day, one column", true,
+     [](PrintLayout& layout, double size) {
+         BuildDayPrintOneColumn(layout, fullDay(), plainPrintSettings(serif(), size));
+     }},
+    {"planner day, two columns", true,
+     [](PrintLayout& layout, double size) {
+         BuildDayPrintTwoColumns(layout, fullDay(), plainPrintSettings(serif(), size));
+     }},
+    {"planner month", true,
+     [](PrintLayout& layout, double size) {
+         BuildMonthPrint(layout, fullMonth(), plainPrintSettings(serif(), size));
+     }},
+    {"thought", true,
+     [](PrintLayout& layout, double size) {
+         RenderThoughtPage(layout, longThought(), plainPrintSettings(serif(), size));
+     }},
+    {"date", true,
+     [](PrintLayout& layout, double) {
+         DatePrintout::build(layout, layout.page(), serif(), QDate(2026, 9, 30),
+                             QDate(2026, 9, 30));
+     }},
+    {"calendar maker", true,
+     [](PrintLayout& layout, double) {
+         const QDate day(2026, 8, 31); // a month of six weeks
+         MonthCalendarPage::build(layout, day, BuildMonthGrid(day), MonthCalendarPage::AlignLeft);
+     }},
+};
+
+// Papers small and large, each way round, with every margin from none to 90 mm.
+std::vector<std::pair<QString, PageGeometry>> everyPage() {
+    const Paper papers[] = {{"A5", 148 * kMillimetre, 210 * kMillimetre}, kPapers[0], kPapers[1]};
+    std::vector<std::pair<QString, PageGeometry>> pages;
+    for (const Paper& paper : papers) {
+        for (const bool landscape : {false, true}) {
+            for (const int millimetres : {0, 25, 45, 60, 90}) {
+                const double margin = millimetres * kMillimetre;
+                const double width = landscape ? paper.height : paper.width;
+                const double height = landscape ? paper.width : paper.height;
+                pages.emplace_back(QString("%1 %2, margins %3 mm")
+                                       .arg(paper.name, landscape ? "landscape" : "portrait")
+                                       .arg(millimetres),
+                                   PageGeometry{width, height, margin, margin, margin, margin});
+            }
+        }
+    }
+    return pages;
+}
+
+// The height pdftotext gives a word of the least readable size: its face's ascent and descent
+// together, which are more than its size in every face the tests print in.
+constexpr double kLeastWordHeight = ReadableRoom::kLeastSize;
+
+TEST(PrintoutsOnPaperTest, EveryPrintoutKeepsEveryWordOnThePaperBetweenItsMarginsAndReadable) {
+    for (const auto& [pageName, page] : everyPage()) {
+        for (const AnyPrintout& printout : kEveryPrintout) {
+            for (const double size : {13.0, 36.0}) {
+                SCOPED_TRACE(
+                    QString("%1, %2, %3 pt").arg(printout.name, pageName).arg(size).toStdString());
+                PrintLayout layout;
+                layout.setPage(page);
+                printout.build(layout, size);
+                const auto words = printed(layout);
+                ASSERT_TRUE(words);
+                ASSERT_FALSE(words->isEmpty());
+                // Margins that leave too little room are narrowed by the print engine until they
+                // leave it.
+                const PageGeometry& laidOut = layout.document().page;
+                EXPECT_TRUE(onThePaper(*words, laidOut));
+                const QRectF margins = QRectF(points(laidOut.left), points(laidOut.top),
+                                              points(laidOut.width - laidOut.left - laidOut.right),
+                                              points(laidOut.height - laidOut.top - laidOut.bottom))
+                                           .adjusted(-0.01, -0.01, 0.01, 0.01);
+                for (const PdfWords::Word& word : *words) {
+                    if (printout.betweenMargins) {
+                        EXPECT_TRUE(margins.contains(word.box))
+                            << "'" << word.text.toStdString() << "' on page " << word.page + 1
+                            << " lies in the margins";
+                    }
+                    EXPECT_GE(word.box.height(), kLeastWordHeight)
+                        << "'" << word.text.toStdString() << "' on page " << word.page + 1
+                        << " is below a readable size";
+                }
+            }
+        }
+    }
 }
 
 } // namespace

@@ -23,9 +23,21 @@ std::optional<double> startDocument(PrintLayout& layout, const PrintSettings& se
     return double(*size);
 }
 
-// The paper less the room kept from its edges.
-FittedText::Span paperSpan(const PrintLayout& layout) {
-    return {FittedText::kGap, layout.pageWidth() - FittedText::kGap};
+// The room between the margins, across: where a page's columns stand, as shares of its width.
+struct Across {
+    double left;
+    double width;
+    double at(double share) const { return left + width * share; }
+    double right() const { return left + width; }
+    // The room less the gap kept from the margins.
+    FittedText::Span inside() const {
+        return {left + FittedText::kGap, right() - FittedText::kGap};
+    }
+};
+
+Across across(const PrintLayout& layout) {
+    const PageGeometry& page = layout.page();
+    return {page.left, page.width - page.left - page.right};
 }
 
 QString dayTitle(const QDate& date) {
@@ -33,31 +45,21 @@ QString dayTitle(const QDate& date) {
            QString::number(date.day()) + ", " + QString::number(date.year());
 }
 
-struct Heading {
-    QString text;
-    double centre;
-    FittedText::Span span;
-};
-
 // The title with a blank line above in the title size and one below in the small size, then the
 // headings on one line, always underlined; afterwards the entries' own effects.
 void dayHeading(PrintLayout& layout, const DayPrint& day, const PrintSettings& settings,
-                double base, const std::vector<Heading>& headings) {
+                double base, const std::vector<FittedText::Cell>& headings) {
     const PrintFont entries = layout.font();
     layout.setFontSize(base + 2);
     FittedText::nextLine(layout);
-    const double width = layout.pageWidth();
-    FittedText::centredLine(layout, dayTitle(day.date), width / 2, paperSpan(layout));
+    const Across room = across(layout);
+    FittedText::centredLine(layout, dayTitle(day.date), room.at(0.5), room.inside());
     layout.setFontSize(base - 2);
     FittedText::nextLine(layout);
     layout.setUnderline(true);
     layout.setCurrentY(layout.currentY() + 10);
     layout.setFontSize(base);
-    const double line = layout.currentY();
-    for (const Heading& heading : headings) {
-        layout.setCurrentY(line);
-        FittedText::centredLine(layout, heading.text, heading.centre, heading.span);
-    }
+    FittedText::cellLine(layout, headings);
     layout.setCurrentY(layout.currentY() + 10);
     layout.setUnderline(
         PrintValue::toBoolean(settings.PrintFontUnderline).value_or(entries.underline));
@@ -74,23 +76,29 @@ struct DayColumns {
     double activityRight;
 };
 
-// One column: times centred on W / 10, activities from W / 6 to the paper's edge.
-DayColumns oneColumn(const PrintLayout& layout) {
-    const double width = layout.pageWidth();
-    const FittedText::Span paper = paperSpan(layout);
-    return {width / 10, {paper.left, width / 6 - FittedText::kGap}, width / 6, paper.right};
+// One column, in shares of the width P between the margins: times centred on P / 10, activities
+// from P / 6 to the right margin.
+DayColumns oneColumn(const Across& room) {
+    const FittedText::Span inside = room.inside();
+    return {room.at(1 / 10.0),
+            {inside.left, room.at(1 / 6.0) - FittedText::kGap},
+            room.at(1 / 6.0),
+            inside.right};
 }
 
-// Two columns: on the left times centred on W / 20 and activities from W / 9 up to the right
-// column's time; on the right times centred on W / 1.85 and activities from W / 1.65 to the
-// paper's edge.
-std::pair<DayColumns, DayColumns> twoColumns(const PrintLayout& layout) {
-    const double width = layout.pageWidth();
-    const FittedText::Span paper = paperSpan(layout);
-    const DayColumns right{
-        width / 1.85, {width / 9, width / 1.65 - FittedText::kGap}, width / 1.65, paper.right};
-    const DayColumns left{
-        width / 20, {paper.left, width / 9 - FittedText::kGap}, width / 9, right.time.right};
+// Two columns: on the left times centred on P / 20 and activities from P / 9 up to the right
+// column's time; on the right times centred on P / 1.85 and activities from P / 1.65 to the right
+// margin.
+std::pair<DayColumns, DayColumns> twoColumns(const Across& room) {
+    const FittedText::Span inside = room.inside();
+    const DayColumns right{room.at(1 / 1.85),
+                           {room.at(1 / 9.0), room.at(1 / 1.65) - FittedText::kGap},
+                           room.at(1 / 1.65),
+                           inside.right};
+    const DayColumns left{room.at(1 / 20.0),
+                          {inside.left, room.at(1 / 9.0) - FittedText::kGap},
+                          room.at(1 / 9.0),
+                          right.time.right};
     return {left, right};
 }
 
@@ -103,9 +111,9 @@ struct DayRow {
 // The start of the room a time takes in its column, when printed.
 double timeStart(const PrintLayout& layout, const DayRow& row) {
     const DayColumns& columns = row.columns;
-    const double room = 2 * std::min(columns.timeCentre - columns.time.left,
-                                     columns.time.right - columns.timeCentre);
-    return columns.timeCentre - FittedText::printedWidth(layout.font(), row.time, room) / 2;
+    const double room =
+        FittedText::centredRoom(columns.timeCentre, columns.time.left, columns.time.right);
+    return columns.timeCentre - FittedText::taken(layout.font(), row.time, room).width / 2;
 }
 
 // The base size a day page prints in: the size asked for, or smaller where the title, the
@@ -120,26 +128,31 @@ double dayPageSize(const PrintLayout& layout, double base, int lines) {
 }
 
 // One printed line of one or two day rows, left out when all of their boxes are empty. An
-// activity reaches at most to the time beside it, or to its column's end where that is empty.
+// activity reaches at most to the time beside it, or to its column's end where that is empty. A
+// line that would pass the bottom margin (its texts taking several lines each at the least size)
+// goes on a new page.
 void dayLine(PrintLayout& layout, std::initializer_list<DayRow> rows) {
+    std::vector<FittedText::Cell> cells;
     bool empty = true;
-    for (const DayRow& row : rows) {
-        empty = empty && row.time.isEmpty() && row.activity.isEmpty();
-    }
-    if (empty) {
-        return;
-    }
-    const double line = layout.currentY();
     for (auto row = rows.begin(); row != rows.end(); ++row) {
+        empty = empty && row->time.isEmpty() && row->activity.isEmpty();
         double activityRight = row->columns.activityRight;
         if (const auto next = row + 1; next != rows.end() && !next->time.isEmpty()) {
             activityRight = std::min(activityRight, timeStart(layout, *next) - FittedText::kGap);
         }
-        layout.setCurrentY(line);
-        FittedText::centredLine(layout, row->time, row->columns.timeCentre, row->columns.time);
-        layout.setCurrentY(line);
-        FittedText::lineWithin(layout, row->activity, row->columns.activityLeft, activityRight);
+        cells.push_back({row->time, row->columns.time, row->columns.timeCentre});
+        cells.push_back({row->activity, {row->columns.activityLeft, activityRight}});
     }
+    if (empty) {
+        return;
+    }
+    const PageGeometry& page = layout.page();
+    if (layout.currentY() + FittedText::lineHeight(layout.font(), cells) >
+            page.height - page.bottom &&
+        layout.currentY() > page.top) {
+        layout.newPage();
+    }
+    FittedText::cellLine(layout, cells);
 }
 
 } // namespace
@@ -152,12 +165,13 @@ void BuildDayPrintOneColumn(PrintLayout& layout, const DayPrint& day,
     }
     const double base =
         dayPageSize(layout, startDocument(layout, settings).value_or(layout.font().size), lines);
-    const DayColumns columns = oneColumn(layout);
+    const Across room = across(layout);
+    const DayColumns columns = oneColumn(room);
     dayHeading(layout, day, settings, base,
-               {{"Time", columns.timeCentre, columns.time},
+               {{"Time", columns.time, columns.timeCentre},
                 {"Appointment/Activity",
-                 layout.pageWidth() / 3,
-                 {columns.activityLeft, columns.activityRight}}});
+                 {columns.activityLeft, columns.activityRight},
+                 room.at(1 / 3.0)}});
     for (std::size_t row = 0; row < day.times.size(); ++row) {
         dayLine(layout, {{day.times[row], day.activities[row], columns}});
     }
@@ -176,15 +190,16 @@ void BuildDayPrintTwoColumns(PrintLayout& layout, const DayPrint& day,
     }
     const double base =
         dayPageSize(layout, startDocument(layout, settings).value_or(layout.font().size), lines);
-    const double width = layout.pageWidth();
-    const auto [left, right] = twoColumns(layout);
-    dayHeading(layout, day, settings, base,
-               {{"Time", left.timeCentre, left.time},
-                {"Appointment/Activity",
-                 width / 3.55,
-                 {left.activityLeft, right.timeCentre - FittedText::kGap}},
-                {"Time", right.timeCentre, right.time},
-                {"Appointment/Activity", width / 1.3, {right.activityLeft, right.activityRight}}});
+    const Across room = across(layout);
+    const auto [left, right] = twoColumns(room);
+    dayHeading(
+        layout, day, settings, base,
+        {{"Time", left.time, left.timeCentre},
+         {"Appointment/Activity",
+          {left.activityLeft, right.timeCentre - FittedText::kGap},
+          room.at(1 / 3.55)},
+         {"Time", right.time, right.timeCentre},
+         {"Appointment/Activity", {right.activityLeft, right.activityRight}, room.at(1 / 1.3)}});
     for (std::size_t row = 0; row < kHalf; ++row) {
         dayLine(layout, {{day.times[row], day.activities[row], left},
                          {day.times[row + kHalf], day.activities[row + kHalf], right}});
@@ -194,65 +209,66 @@ void BuildDayPrintTwoColumns(PrintLayout& layout, const DayPrint& day,
 
 namespace {
 
-// The month page's columns inside its frame, between their separators: the day label from
-// W / 30, the time centred on W / 5, the activity from W / 3.3.
+// The month page's frame, 100 twips inside the margins, and its columns inside it between their
+// separators, in shares of the width P between the margins: the day label from P / 30, the time
+// centred on P / 5, the activity from P / 3.3.
 struct MonthColumns {
-    FittedText::Span frame;
+    double frameLeft;
+    double frameRight;
+    double firstSeparator;
+    double secondSeparator;
+    FittedText::Span inFrame;
     FittedText::Span day;
     FittedText::Span time;
     FittedText::Span activity;
-};
 
-MonthColumns monthColumns(const PrintLayout& layout) {
-    const double width = layout.pageWidth();
-    constexpr double gap = FittedText::kGap;
-    const FittedText::Span frame{100 + gap, width - 100 - gap};
-    return {frame,
-            {frame.left, width / 8.5 - gap},
-            {width / 8.5 + gap, width / 3.5 - gap},
-            {width / 3.5 + gap, frame.right}};
-}
+    explicit MonthColumns(const Across& room)
+        : frameLeft(room.left + 100), frameRight(room.right() - 100),
+          firstSeparator(room.at(1 / 8.5)),
+          secondSeparator(room.at(1 / 3.5)), inFrame{frameLeft + FittedText::kGap,
+                                                     frameRight - FittedText::kGap},
+          day{inFrame.left, firstSeparator - FittedText::kGap},
+          time{firstSeparator + FittedText::kGap, secondSeparator - FittedText::kGap},
+          activity{secondSeparator + FittedText::kGap, inFrame.right} {}
+};
 
 // The heading block of a month page: frame, title, date line, separators and column headings.
 void monthHeading(PrintLayout& layout, const MonthPrint& month, double base) {
     const PageGeometry& page = layout.page();
-    const double width = page.width;
+    const Across room = across(layout);
+    const MonthColumns columns(room);
     const double bottom = page.height - page.bottom;
     const double top = page.top + 300;
-    const double left = 100;
-    const double right = width - 100;
+    const double left = columns.frameLeft;
+    const double right = columns.frameRight;
     layout.setCurrentY(top);
     if (month.gridLines) {
         layout.line(left, top, right, top);
         layout.line(left, top, left, bottom);
         layout.line(right, top, right, bottom);
     }
-    const MonthColumns columns = monthColumns(layout);
     layout.setFontSize(base + 2);
     FittedText::centredLine(layout,
                             "Monthly Calendar For " + MonthListing::monthName(month.month) + ", " +
                                 QString::number(month.year),
-                            width / 2, columns.frame);
+                            room.at(0.5), columns.inFrame);
     layout.setFontSize(base - 2);
     FittedText::centredLine(layout,
                             "As of  " + MonthListing::monthName(month.today.month()) + ' ' +
                                 QString("%1").arg(month.today.day(), 2, 10, QChar('0')) + ", " +
                                 QString::number(month.today.year()),
-                            width / 2, columns.frame);
+                            room.at(0.5), columns.inFrame);
     if (month.gridLines) {
         const double y = layout.currentY();
         layout.line(left, y, right, y);
-        layout.line(width / 8.5, y, width / 8.5, bottom);
-        layout.line(width / 3.5, y, width / 3.5, bottom);
+        layout.line(columns.firstSeparator, y, columns.firstSeparator, bottom);
+        layout.line(columns.secondSeparator, y, columns.secondSeparator, bottom);
     }
     layout.setCurrentY(layout.currentY() + 10);
     layout.setFontSize(base);
-    const double line = layout.currentY();
-    FittedText::centredLine(layout, "Day", width / 17, columns.day);
-    layout.setCurrentY(line);
-    FittedText::centredLine(layout, "Time", width / 5, columns.time);
-    layout.setCurrentY(line);
-    FittedText::centredLine(layout, "Appointment/Activity", width / 1.6, columns.activity);
+    FittedText::cellLine(layout, {{"Day", columns.day, room.at(1 / 17.0)},
+                                  {"Time", columns.time, room.at(1 / 5.0)},
+                                  {"Appointment/Activity", columns.activity, room.at(1 / 1.6)}});
     if (month.gridLines) {
         const double y = layout.currentY();
         layout.line(left, y, right, y);
@@ -275,29 +291,28 @@ void BuildMonthPrint(PrintLayout& layout, const MonthPrint& month, const PrintSe
                    FittedText::lineHeightAt(layout.font(), size);
         });
     layout.setFontSize(base);
-    const double width = page.width;
-    // Each page gets its heading before its first row. A row that finds the page full goes on
-    // the next page; right under a heading it stays, so that a heading that fills the page by
-    // itself still ends with every row printed once.
+    const Across room = across(layout);
+    const MonthColumns columns(room);
+    const double bottom = page.height - page.bottom;
+    // Each page gets its heading before its first row. A row that finds the page full, or that
+    // would pass the bottom margin, goes on the next page; right under a heading it stays, so that
+    // a heading that fills the page by itself still ends with every row printed once.
     bool pageHeaded = false;
     for (const MonthListing::Entry& row : month.rows) {
-        const double bottom = page.height - page.bottom;
+        const std::vector<FittedText::Cell> cells{
+            {row.day.leftJustified(25, ' '), {room.at(1 / 30.0), columns.day.right}},
+            {row.time, columns.time, room.at(1 / 5.0)},
+            {row.activity, {room.at(1 / 3.3), columns.activity.right}}};
         const double limit = bottom - 2 * layout.textWidth(QStringLiteral("P"));
         if (!pageHeaded) {
             monthHeading(layout, month, base);
             pageHeaded = true;
-        } else if (layout.currentY() >= limit) {
+        } else if (layout.currentY() >= limit ||
+                   layout.currentY() + FittedText::lineHeight(layout.font(), cells) > bottom) {
             layout.newPage();
             monthHeading(layout, month, base);
         }
-        const MonthColumns columns = monthColumns(layout);
-        const double line = layout.currentY();
-        FittedText::lineWithin(layout, row.day.leftJustified(25, ' '), width / 30,
-                               columns.day.right);
-        layout.setCurrentY(line);
-        FittedText::centredLine(layout, row.time, width / 5, columns.time);
-        layout.setCurrentY(line);
-        FittedText::lineWithin(layout, row.activity, width / 3.3, columns.activity.right);
+        FittedText::cellLine(layout, cells);
     }
     layout.endDocument();
 }

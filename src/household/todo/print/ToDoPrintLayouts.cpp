@@ -2,6 +2,7 @@
 
 #include "FittedText.h"
 #include "PrintLayout.h"
+#include "ReadableRoom.h"
 #include "TextMeasure.h"
 
 #include <QLocale>
@@ -106,12 +107,9 @@ void listPageHeader(PrintLayout& layout, const Options& options, double base, do
     }
     layout.setCurrentY(layout.currentY() + 30);
     layout.setFontSize(base);
-    const double headerY = layout.currentY();
-    FittedText::centredLine(layout, "To Do Item", columns.itemCentre, columns.item());
-    layout.setCurrentY(headerY);
-    FittedText::centredLine(layout, "To Do Date", columns.toDoDateCentre, columns.toDoDate());
-    layout.setCurrentY(headerY);
-    FittedText::centredLine(layout, "Actual Date", columns.actualDateCentre, columns.actualDate());
+    FittedText::cellLine(layout, {{"To Do Item", columns.item(), columns.itemCentre},
+                                  {"To Do Date", columns.toDoDate(), columns.toDoDateCentre},
+                                  {"Actual Date", columns.actualDate(), columns.actualDateCentre}});
     if (!options.gridLinesOff) {
         horizontalLine(layout, columns.frameLeft, columns.frameRight, layout.currentY());
         horizontalLine(layout, columns.frameLeft, columns.frameRight, bottom);
@@ -119,35 +117,25 @@ void listPageHeader(PrintLayout& layout, const Options& options, double base, do
     layout.setCurrentY(layout.currentY() + 100);
 }
 
-// A date column: the text centred in its column, nothing when the cell holds only blanks.
-void dateCell(PrintLayout& layout, const QString& text, double centre, FittedText::Span span,
-              double rowY) {
-    if (!text.trimmed().isEmpty()) {
-        FittedText::centred(layout, text, centre, rowY, span.left, span.right);
-    }
-}
-
-// One line of the print font: the item from its column's start, filled to the 25 characters of an
-// item (a longer one prints whole), and the two dates, each text smaller where it is wider than
-// its column.
-void listRow(PrintLayout& layout, const ToDoRow& row) {
-    const ListColumns columns(layout.page());
-    const double rowY = std::round(layout.currentY());
-    FittedText::within(layout, row.item.leftJustified(25), columns.itemX, rowY,
-                       columns.item().right - columns.itemX);
-    dateCell(layout, row.toDoDate, columns.toDoDateCentre, columns.toDoDate(), rowY);
-    dateCell(layout, row.actualDate, columns.actualDateCentre, columns.actualDate(), rowY);
-    layout.setCurrentY(rowY);
-    FittedText::nextLine(layout);
+// A row's texts: the item from its column's start, filled to the 25 characters of an item (a
+// longer one prints whole), and the two dates centred in their columns, nothing for a date that
+// holds only blanks.
+std::vector<FittedText::Cell> rowCells(const ListColumns& columns, const ToDoRow& row) {
+    const auto date = [](const QString& text) {
+        return text.trimmed().isEmpty() ? QString() : text;
+    };
+    return {{row.item.leftJustified(25), {columns.itemX, columns.item().right}},
+            {date(row.toDoDate), columns.toDoDate(), columns.toDoDateCentre},
+            {date(row.actualDate), columns.actualDate(), columns.actualDateCentre}};
 }
 
 // The worksheet's first line, from the paper's top edge.
 constexpr double kWorksheetTop = 360;
 
-// The size of the worksheet's column headings and rows: the base - 4, or the base where that is 4
-// or less, a size the font cannot take.
+// The size of the worksheet's column headings and rows: the base - 4, and never below the least
+// readable size.
 double worksheetHeadingSize(double base) {
-    return base > 4 ? base - 4 : base;
+    return ReadableRoom::readable(base - 4);
 }
 
 // Where the worksheet's rows start: under the title in the base size, 20 twips, the column
@@ -171,7 +159,7 @@ void buildList(PrintLayout& layout, const std::vector<ToDoRow>& rows, const Opti
                FittedText::lineHeightAt(options.font, size);
     });
     layout.setFontSize(base);
-    const double rowHeight = TextMeasure::lineHeight(layout.font());
+    const ListColumns columns(layout.page());
     // A row (it starts on whole twips) goes on the next page, under its heading, when it would pass
     // the bottom margin; right under a heading it stays, so that a heading that fills the page by
     // itself still ends with every row printed once.
@@ -180,14 +168,18 @@ void buildList(PrintLayout& layout, const std::vector<ToDoRow>& rows, const Opti
         if (row.item.trimmed().isEmpty()) {
             continue;
         }
+        const std::vector<FittedText::Cell> cells = rowCells(columns, row);
         if (!pageHeaded) {
             listPageHeader(layout, options, base, top, bottom);
             pageHeaded = true;
-        } else if (std::round(layout.currentY()) + rowHeight > bottom) {
+        } else if (std::round(layout.currentY()) + FittedText::lineHeight(layout.font(), cells) >
+                   bottom) {
             layout.newPage();
             listPageHeader(layout, options, base, top, bottom);
         }
-        listRow(layout, row);
+        // Each text of a row, and each line it takes, on the row's line.
+        layout.setCurrentY(std::round(layout.currentY()));
+        FittedText::cellLine(layout, cells);
     }
     layout.endDocument();
 }
@@ -229,12 +221,13 @@ void buildWorksheet(PrintLayout& layout, const Options& options) {
         {width / 1.43, "To Do Date"},
         {width / 1.12, "Actual Date"},
     };
+    std::vector<FittedText::Cell> cells;
     for (std::size_t column = 0; column < std::size(headings); ++column) {
-        layout.setCurrentY(headerY);
-        FittedText::centredLine(
-            layout, headings[column].second, headings[column].first,
-            {edges[column] + FittedText::kGap, edges[column + 1] - FittedText::kGap});
+        cells.push_back({headings[column].second,
+                         {edges[column] + FittedText::kGap, edges[column + 1] - FittedText::kGap},
+                         headings[column].first});
     }
+    FittedText::cellLine(layout, cells);
     layout.setCurrentY(layout.currentY() + 20);
     if (!options.gridLinesOff) {
         horizontalLine(layout, 2, width - 10, layout.currentY());

@@ -53,9 +53,14 @@ const PrintText* find(const std::vector<PrintText>& placed, const QString& text,
     return nullptr;
 }
 
-// Where a text's centre or left edge stands, as a fraction of the page width.
-double centreOf(const PrintText& text, double width) {
-    return (text.x + TextMeasure::width(text.font, text.text) / 2) / width;
+// Where a place stands, as a fraction of the width between the margins from the left margin.
+double shareOf(double x, const PageGeometry& page) {
+    return (x - page.left) / (page.width - page.left - page.right);
+}
+
+// Where a text's centre stands, as a fraction of the width between the margins.
+double centreOf(const PrintText& text, const PageGeometry& page) {
+    return shareOf(text.x + TextMeasure::width(text.font, text.text) / 2, page);
 }
 
 DayPrint rows0_5_13() {
@@ -73,7 +78,7 @@ TEST(PlannerPrintoutsTest, OneColumnPutsTheFilledRowsUnderTheHeadingsWithoutGaps
     BuildDayPrintOneColumn(layout, rows0_5_13(), settingsAt(10));
     ASSERT_EQ(layout.pageCount(), 1);
     const auto placed = texts(layout.document().pages.at(0));
-    const double w = layout.pageWidth();
+    const PageGeometry& w = layout.page();
 
     const PrintText* title = find(placed, "Appointments/Activities For March 7, 2025");
     ASSERT_NE(title, nullptr);
@@ -102,7 +107,8 @@ TEST(PlannerPrintoutsTest, OneColumnPutsTheFilledRowsUnderTheHeadingsWithoutGaps
         const PrintText* item = find(placed, row.text);
         ASSERT_NE(item, nullptr) << row.text;
         EXPECT_NEAR(item->y, time->y + 10 + row.line * step, 1e-6) << row.text;
-        EXPECT_NEAR(row.centred ? centreOf(*item, w) : item->x / w, row.at, 1e-9) << row.text;
+        EXPECT_NEAR(row.centred ? centreOf(*item, w) : shareOf(item->x, w), row.at, 1e-9)
+            << row.text;
         EXPECT_EQ(item->font.size, 10);
         EXPECT_FALSE(item->font.underline) << row.text;
     }
@@ -114,7 +120,7 @@ TEST(PlannerPrintoutsTest, TwoColumnsPairRowsAndLeaveEmptyLinesOut) {
     PrintLayout layout;
     BuildDayPrintTwoColumns(layout, day, settingsAt(10, true));
     const auto placed = texts(layout.document().pages.at(0));
-    const double w = layout.pageWidth();
+    const PageGeometry& w = layout.page();
 
     const struct {
         const char* text;
@@ -139,8 +145,8 @@ TEST(PlannerPrintoutsTest, TwoColumnsPairRowsAndLeaveEmptyLinesOut) {
     EXPECT_NEAR(second->y - first->y, step, 1e-6);
     EXPECT_NEAR(third->y - second->y, step, 1e-6);
     EXPECT_NEAR(fourth->y - third->y, step, 1e-6);
-    EXPECT_NEAR(first->x / w, 1 / 9.0, 1e-9);
-    EXPECT_NEAR(second->x / w, 1 / 1.65, 1e-9);
+    EXPECT_NEAR(shareOf(first->x, w), 1 / 9.0, 1e-9);
+    EXPECT_NEAR(shareOf(second->x, w), 1 / 1.65, 1e-9);
     EXPECT_NEAR(centreOf(*fourth, w), 1 / 1.85, 1e-9);
     // The print font's own underline reaches title and entries.
     EXPECT_TRUE(first->font.underline);
@@ -171,7 +177,6 @@ TEST(PlannerPrintoutsTest, EveryMonthPageCarriesTheHeadingAndEveryRowPrintsOnce)
     BuildMonthPrint(layout, march2025(monthRows(84)), settingsAt(14));
     ASSERT_GT(layout.pageCount(), 1);
     const PageGeometry& page = layout.page();
-    const double w = page.width;
     int printed = 0;
     for (const PrintPage& sheet : layout.document().pages) {
         const auto placed = texts(sheet);
@@ -186,14 +191,14 @@ TEST(PlannerPrintoutsTest, EveryMonthPageCarriesTheHeadingAndEveryRowPrintsOnce)
              {std::pair{"Day", 1 / 17.0}, {"Time", 1 / 5.0}, {"Appointment/Activity", 1 / 1.6}}) {
             const PrintText* item = find(placed, heading);
             ASSERT_NE(item, nullptr) << heading;
-            EXPECT_NEAR(centreOf(*item, w), centre, 1e-9);
+            EXPECT_NEAR(centreOf(*item, page), centre, 1e-9);
         }
         const double limit =
             page.height - page.bottom - 2 * TextMeasure::width(title->font, "P") * 14 / 16;
         for (const PrintText& item : placed) {
             if (item.text.startsWith("Entry")) {
                 ++printed;
-                EXPECT_NEAR(item.x / w, 1 / 3.3, 1e-9);
+                EXPECT_NEAR(shareOf(item.x, page), 1 / 3.3, 1e-9);
                 EXPECT_LT(item.y, limit);
             }
         }
@@ -203,7 +208,7 @@ TEST(PlannerPrintoutsTest, EveryMonthPageCarriesTheHeadingAndEveryRowPrintsOnce)
     const auto first = texts(layout.document().pages.at(0));
     const PrintText* label = find(first, MonthListing::dayLabel(1).leftJustified(25));
     ASSERT_NE(label, nullptr);
-    EXPECT_NEAR(label->x / w, 1 / 30.0, 1e-9);
+    EXPECT_NEAR(shareOf(label->x, page), 1 / 30.0, 1e-9);
 }
 
 TEST(PlannerPrintoutsTest, GridLinesFrameThePageAndOffLeaveTheSameText) {
@@ -213,7 +218,12 @@ TEST(PlannerPrintoutsTest, GridLinesFrameThePageAndOffLeaveTheSameText) {
     BuildMonthPrint(off, march2025(monthRows(3), false), settingsAt(14));
     const PrintPage& framed = on.document().pages.at(0);
     const PageGeometry& page = on.page();
-    const double w = page.width;
+    // The frame 100 twips inside the margins, the separators at shares of the width between them.
+    const double left = page.left + 100;
+    const double right = page.width - page.right - 100;
+    const auto at = [&](double share) {
+        return page.left + share * (page.width - page.left - page.right);
+    };
     const double bottom = page.height - page.bottom;
     const double top = page.top + 300;
     const auto drawn = lines(framed);
@@ -224,16 +234,16 @@ TEST(PlannerPrintoutsTest, GridLinesFrameThePageAndOffLeaveTheSameText) {
                    std::abs(l.x2 - x2) < 1e-6 && std::abs(l.y2 - y2) < 1e-6;
         });
     };
-    EXPECT_TRUE(has(100, top, w - 100, top));
-    EXPECT_TRUE(has(100, top, 100, bottom));
-    EXPECT_TRUE(has(w - 100, top, w - 100, bottom));
-    EXPECT_TRUE(has(100, bottom, w - 100, bottom));
+    EXPECT_TRUE(has(left, top, right, top));
+    EXPECT_TRUE(has(left, top, left, bottom));
+    EXPECT_TRUE(has(right, top, right, bottom));
+    EXPECT_TRUE(has(left, bottom, right, bottom));
     const auto withLines = texts(framed);
     const PrintText* asOf = find(withLines, "As of  January 07, 2026");
     ASSERT_NE(asOf, nullptr);
     const double underDate = asOf->y + TextMeasure::lineHeight(asOf->font);
-    EXPECT_TRUE(has(w / 8.5, underDate, w / 8.5, bottom));
-    EXPECT_TRUE(has(w / 3.5, underDate, w / 3.5, bottom));
+    EXPECT_TRUE(has(at(1 / 8.5), underDate, at(1 / 8.5), bottom));
+    EXPECT_TRUE(has(at(1 / 3.5), underDate, at(1 / 3.5), bottom));
 
     EXPECT_TRUE(lines(off.document().pages.at(0)).empty());
     const auto withoutLines = texts(off.document().pages.at(0));
@@ -305,9 +315,8 @@ QRectF extentOf(const PrintText& text) {
                   TextMeasure::lineHeight(text.font));
 }
 
-// Every text of the document on the paper, inside the margins from top to bottom, clear of
-// every other text beside it on its line and of the column lines beside it; on the month page
-// also inside the frame.
+// Every text of the document inside the margins, clear of every other text beside it on its line
+// and of the column lines beside it; on the month page also inside the frame.
 testing::AssertionResult keepsItsColumns(const PrintLayout& layout, bool monthPage) {
     const PageGeometry& page = layout.page();
     const double w = page.width;
@@ -316,11 +325,11 @@ testing::AssertionResult keepsItsColumns(const PrintLayout& layout, bool monthPa
         for (std::size_t i = 0; i < placed.size(); ++i) {
             const QRectF box = extentOf(placed[i]);
             const std::string what = placed[i].text.toStdString();
-            if (box.left() < 0 || box.right() > w || box.top() < page.top - 1e-6 ||
-                box.bottom() > page.height - page.bottom + 1e-6) {
-                return testing::AssertionFailure() << "'" << what << "' leaves the page";
+            if (box.left() < page.left - 1e-6 || box.right() > w - page.right + 1e-6 ||
+                box.top() < page.top - 1e-6 || box.bottom() > page.height - page.bottom + 1e-6) {
+                return testing::AssertionFailure() << "'" << what << "' leaves the margins";
             }
-            if (monthPage && (box.left() < 100 || box.right() > w - 100)) {
+            if (monthPage && (box.left() < page.left + 100 || box.right() > w - page.right - 100)) {
                 return testing::AssertionFailure() << "'" << what << "' crosses the frame";
             }
             for (const PrintLine& line : lines(sheet)) {

@@ -80,6 +80,8 @@ TEST_F(ToDoPrintLayoutsTest, ItemRowsPrintOneUnderAnotherUnderThePageHeader) {
     }
 }
 
+// The widest item prints smaller, and where even the least readable size is too wide for its
+// column, in that size over further lines of its column: never into its date.
 TEST_F(ToDoPrintLayoutsTest, TheLongestItemNeverRunsIntoItsDate) {
     // The widest item of the 25 characters an item holds, beside a long date, in a wide serif.
     const QString widest(25, 'W');
@@ -102,16 +104,27 @@ TEST_F(ToDoPrintLayoutsTest, TheLongestItemNeverRunsIntoItsDate) {
         const PrintPage& page = layout.document().pages[0];
         const PageGeometry& g = p.geometry;
         const double separator = g.left + (g.width - g.left - g.right) / 2.7;
-        const auto item = find(page, widest);
         const auto date = find(page, "Wednesday");
-        ASSERT_TRUE(item && date);
-        PrintLayout measure;
-        measure.setFont(item->font);
-        const double itemEnd = item->x + measure.textWidth(widest);
-        EXPECT_LT(itemEnd, separator) << "inside its column";
-        EXPECT_LT(itemEnd, date->x);
-        // On the row's baseline, as the dates beside it.
-        EXPECT_NEAR(item->y + TextMeasure::ascent(item->font),
+        ASSERT_TRUE(date);
+        QString item;
+        std::optional<PrintText> first;
+        for (const PrintText& line : textsOf(page)) {
+            if (!line.text.startsWith('W') || line.text.startsWith("Wed")) {
+                continue;
+            }
+            first = first.value_or(line);
+            item += line.text.trimmed();
+            PrintLayout measure;
+            measure.setFont(line.font);
+            const double end = line.x + measure.textWidth(line.text.trimmed());
+            EXPECT_LT(end, separator) << "inside its column";
+            EXPECT_LT(end, date->x);
+            EXPECT_GE(line.font.size, 6) << "readable";
+        }
+        EXPECT_EQ(item, widest) << "every letter once";
+        ASSERT_TRUE(first);
+        // Its first line on the row's baseline, as the dates beside it.
+        EXPECT_NEAR(first->y + TextMeasure::ascent(first->font),
                     date->y + TextMeasure::ascent(date->font), 1);
         // An item that fits keeps the print font.
         const auto call = find(page, "Call grandma");
@@ -210,25 +223,32 @@ TEST_F(ToDoPrintLayoutsTest, NoRowSplitsOverPages) {
     }
 }
 
-// With wide margins the columns keep their shares of the width between them: the widest item
-// fills its column to the first separator, a short one keeps the print font.
+// With wide margins the columns keep their shares of the width between them: an item wider than
+// its column fills it to the first separator, a short one keeps the print font.
 TEST_F(ToDoPrintLayoutsTest, ColumnsAreSharesOfTheWidthBetweenTheMargins) {
     const double a4Width = 210 * 1440 / 25.4;
     const double a4Height = 297 * 1440 / 25.4;
     const double wide = 60 * 1440 / 25.4;
-    rows[0] = {QString(25, 'W'), "", ""};
     rows[1] = {"Tea", "", ""};
-    for (const PageGeometry& page : {PageGeometry{a4Width, a4Height, wide, wide, wide, wide},
-                                     PageGeometry{12240, 15840, 0, 0, 0, 0}}) {
+    const struct {
+        PageGeometry page;
+        QString item; // wider than its column, and not too wide to stay readable on one line
+    } cases[] = {
+        {PageGeometry{a4Width, a4Height, wide, wide, wide, wide}, QString(10, 'W')},
+        {PageGeometry{12240, 15840, 0, 0, 0, 0}, QString(25, 'W')},
+    };
+    for (const auto& [page, item] : cases) {
         SCOPED_TRACE(page.left);
+        rows[0] = {item, "", ""};
         layout.setPage(page);
         ToDoPrintLayouts::buildList(layout, rows, options);
         const PrintPage& printed = layout.document().pages[0];
         const double width = page.width - page.left - page.right;
         const auto widest = find(printed, "WWW");
         ASSERT_TRUE(widest);
+        EXPECT_EQ(widest->text.trimmed(), item);
         EXPECT_DOUBLE_EQ(widest->x, page.left + 360);
-        EXPECT_NEAR(widest->x + TextMeasure::width(widest->font, QString(25, 'W')),
+        EXPECT_NEAR(widest->x + TextMeasure::width(widest->font, item),
                     page.left + width / 2.7 - 60, 1e-6);
         EXPECT_EQ(find(printed, "Tea")->font.size, 14);
         const auto heading = find(printed, "Actual Date");
