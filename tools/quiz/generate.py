@@ -25,7 +25,14 @@ Baptist, "Americas": Amerigo). A word a wrong answer shares as well gives nothin
 questions are all asked before any comes again, so a question also may not name the answer of
 another question of its level ("What did David use to bring down Goliath?" tells who killed him):
 it names it when it holds every word that sets that answer apart from its wrong answers, in any
-form ("Apollo 11" is set apart by "11").
+form ("Apollo 11" is set apart by "11"), or one word that alone tells it: a count in digits or in
+words ("13 stripes" tells "Thirteen"; a date's or a year's number counts nothing), the answer's
+surname as a name ("Washington's army" tells George Washington; "King Henry" no Martin Luther
+King Jr.) or the plain word the answer names its thing by ("printer" tells The printing press).
+A wrong answer may not be right too where another question of the file tells it: "How many loaves
+did Jesus bless to feed a crowd of thousands?" offers "Seven", which a question on the four
+thousand would answer; the question must name what sets it apart (another count, a word the other
+does not hold).
 CI never runs this tool; its output is committed and checked again by the quiz content test.
 """
 
