@@ -75,6 +75,31 @@ KINDS = {
     "a fish": (
         "COD EEL BASS CARP PIKE TUNA SOLE PERCH TROUT SALMON",
         "fish fishes freshwater saltwater sea river lake swimming small big"),
+    "a pet": (
+        "CAT DOG PUP FISH BIRD PUPPY KITTEN PARROT RABBIT GERBIL HAMSTER GOLDFISH",
+        "pet pets animal animals furry small little cute family home house kept"),
+    "a farm animal": (
+        "OX COW PIG HEN EWE RAM GOAT BULL DUCK LAMB MULE SHEEP HORSE GOOSE DONKEY ROOSTER",
+        "farm farms animal animals barn barnyard livestock big small"),
+    "a fruit": (
+        "FIG LIME PEAR PLUM KIWI APPLE GRAPE LEMON MANGO PEACH MELON BERRY CHERRY BANANA ORANGE",
+        "fruit fruits sweet juicy ripe fresh tree trees eat snack round healthy"),
+    "a flower": (
+        "ROSE LILY IRIS DAISY TULIP PANSY POPPY LILAC ORCHID VIOLET DAFFODIL SUNFLOWER",
+        "flower flowers bloom blooms blossom blossoms pretty garden plant colorful spring "
+        "fragrant"),
+    "a musical instrument": (
+        "DRUM HARP HORN OBOE TUBA BANJO CELLO FLUTE ORGAN PIANO BUGLE VIOLIN GUITAR TRUMPET",
+        "instrument instruments musical music play played playing band orchestra"),
+    "a planet": (
+        "MARS EARTH VENUS SATURN URANUS JUPITER MERCURY NEPTUNE",
+        "planet planets solar system sun orbits heavenly body"),
+    "a metal": (
+        "TIN IRON GOLD LEAD ZINC BRASS STEEL COPPER SILVER NICKEL",
+        "metal metals shiny hard element"),
+    "a gem": (
+        "JADE OPAL RUBY PEARL TOPAZ GARNET DIAMOND EMERALD SAPPHIRE",
+        "gem gems gemstone gemstones jewel jewels precious stone stones sparkling shiny"),
     "an herb": (
         "DILL MINT SAGE BASIL THYME CHIVES PARSLEY OREGANO ROSEMARY",
         "herb herbs kitchen cooking fresh green leafy garden dried"),

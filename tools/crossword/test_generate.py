@@ -73,7 +73,7 @@ class Checks(unittest.TestCase):
             with self.subTest(answer):
                 self.assertIn(usage, crossword.clue_fault(answer, clue) or "")
         for answer, clue in [("GARDEN", "WHERE VEGETABLES GROW"), ("SLICK", "GLOSSY"),
-                             ("ROSE", "IT BLOOMS IN A FLOWER GARDEN"),
+                             ("ROSE", "A THORNY FLOWER IN THE GARDEN"),
                              ("WHEEL", "IT GOES AROUND AND AROUND"), ("ORB", "A ROUND BALL")]:
             with self.subTest(answer):
                 self.assertIsNone(crossword.clue_fault(answer, clue))
@@ -112,6 +112,9 @@ class Checks(unittest.TestCase):
             ("FABLE", "A SHORT TALE", "STORY"),
             ("KITE", "A HUNTING BIRD OF PREY", "ERNE, HAWK"),
             ("PERCH", "A FRESHWATER FISH", "TROUT"),
+            ("PEAR", "A SWEET JUICY FRUIT", "KIWI, LIME, PLUM"),
+            ("TUBA", "A BAND INSTRUMENT", "DRUM, HARP, HORN, OBOE"),
+            ("SATURN", "A PLANET OF THE SOLAR SYSTEM", "URANUS"),
             ("NIECE", "A GIRL IN YOUR FAMILY", "UNCLE"),
             ("NEPHEW", "A YOUNG RELATIVE", "COUSIN"),
         ]
@@ -121,7 +124,8 @@ class Checks(unittest.TestCase):
         for answer, clue in [("WASP", "AN INSECT THAT STINGS"), ("OAK", "TREE THAT GROWS ACORNS"),
                              ("MOTEL", "A ROADSIDE PLACE TO STAY"), ("GECKO", "A LIZARD ON WALLS"),
                              ("KALE", "A CURLY LEAFY GREEN"), ("EAGLE", "A BIG BIRD OF PREY"),
-                             ("NIECE", "YOUR SIBLING'S DAUGHTER"), ("SAW", "IT HAS TEETH")]:
+                             ("NIECE", "YOUR SIBLING'S DAUGHTER"), ("SAW", "IT HAS TEETH"),
+                             ("PEAR", "A FRUIT SHAPED LIKE A BELL"), ("MARS", "THE RED PLANET")]:
             with self.subTest(answer):
                 self.assertIsNone(crossword.clue_fault(answer, clue))
 
@@ -140,10 +144,10 @@ class Checks(unittest.TestCase):
 
     def test_refuses_a_clue_that_says_no_more_than_the_clue_of_another_answer_of_its_length(self):
         refused = [
-            ["TULIP|A FLOWER", "DAISY|A FLOWER WITH WHITE PETALS"],
+            ["TULIP|A BULB", "DAISY|A BULB WITH WHITE PETALS"],
             ["CANOE|A SMALL BOAT", "KAYAK|A SMALL BOAT WITH A CLOSED TOP"],
             ["SOLO|A SONG", "DUET|A SONG FOR TWO"],
-            ["PLUM|A PURPLE FRUIT", "GRAPE|A FRUIT", "FIGS|PURPLE FRUIT OF A TREE"],
+            ["ROBE|A LONG COAT", "CAPE|A LONG COAT WITH NO SLEEVES"],
         ]
         for entries in refused:
             with self.subTest(entries[0]):
@@ -153,7 +157,7 @@ class Checks(unittest.TestCase):
             ["TULIP|A FLOWER OF HOLLAND", "DAISY|A FLOWER WITH WHITE PETALS"],
             ["SOLO|A SONG FOR ONE", "DUET|A SONG FOR TWO"],
             ["STEM|A FLOWER", "DAISY|A FLOWER WITH WHITE PETALS"],  # not of one length
-            ["PETAL|A FLOWER'S LEAF", "TULIP|A FLOWER"],  # the head is the leaf
+            ["PETAL|A FLOWER'S LEAF", "TULIP|A FLOWER OF HOLLAND"],  # the head is the leaf
             ["CUP|A MUG", "TEA|YOU DRINK IT FROM A MUG"],  # no kind of thing
             ["EARTH|OUR PLANET", "VENUS|THE SECOND PLANET"],
             ["OATS|A ___ OF CEREAL", "RICE|A ___ OF CEREAL GRAIN"],

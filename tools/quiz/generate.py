@@ -229,9 +229,12 @@ def names_answer(question, answers):
     if named == apart:
         return apart
     telling = set()
-    count = number(correct.removeprefix("The "))
-    if count and count in counts(question):
-        telling.add(correct.lower())
+    # A count answer opens with its number ("Thirteen", "40 days"); "Apollo 13" and "The first
+    # day" are no counts.
+    first = correct.removeprefix("The ").split()[0]
+    count = number(first)
+    if count and not count.endswith("th") and count in counts(question):
+        telling.add(first.lower())
     family = surname(correct)
     if family in apart and names_as_name(question, family):
         telling.add(family)

@@ -119,6 +119,8 @@ class Checks(unittest.TestCase):
             ("What happened to the 12 spies Moses sent?", ["Twelve", "Ten", "Seven", "Forty"],
              {"twelve"}),
             ("Which ship carried forty passengers?", ["40", "12", "70", "100"], {"40"}),
+            ("What did the 10 scouts report?", ["Ten spies", "Twelve spies", "Two spies",
+                                                 "Seven spies"], {"ten"}),
             # The plain word the answer names its thing by, in another form.
             ("Which Scot first showed a working television picture?",
              ["The telephone", "The televisions", "The radio", "The phonograph"], set()),
@@ -144,6 +146,9 @@ class Checks(unittest.TestCase):
             # A number in a date or a year counts nothing.
             ("What happened on July 4, 1776?", ["Four", "Seven", "Ten", "Two"]),
             ("What was founded in 1212?", ["Twelve", "Seven", "Ten", "Two"]),
+            # A number inside a name is no count: "the original thirteen" tells no Apollo 13.
+            ("Which state joined after the original thirteen?", ["Apollo 13", "Apollo 11",
+                                                                 "Apollo 8", "Apollo 1"]),
             # A likeness word, a word joined by hyphens and a clause answer name no thing.
             ("Which color is the White House?", ["The great white shark", "The tiger shark",
                                                   "The bull shark", "The nurse shark"]),
