@@ -51,6 +51,7 @@ OTHER_YEAR = re.compile(
     r"(?<!days )(?<!weeks )(?<!months )\blater\b(?! (?:that|in the|the same) (?:day|week|month|"
     r"spring|summer|fall|autumn|winter|year))|\bsoon\b|\beventually\b|\bin time\b|"
     r"\b(?:it|they|which|and|that) (?:becomes?|grows? into|turns? into|goes on to|go on to)\b|"
+    r"\bbecomes? (?:an? |the )?(?:\w+ )?(?:classic|tradition|legend|icon)s?\b|"
     r"\b(?:went|goes|go) on to\b|\bever\b|\bof all time\b|\bto this day\b|\bforever\b|"
     r", now (?=[A-Z])|\bthe start of\b|"
     r"\b(?:until|till|up to|through|into|by) (?:the )?(?:1[89]|20)\d\ds?\b")

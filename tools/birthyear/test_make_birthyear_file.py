@@ -118,6 +118,10 @@ class Checks(unittest.TestCase):
             ("The song is the most played record of all time.", "'of all time'"),
             ("Idlewild Airport, now Kennedy Airport, opens in New York.", "', now '"),
             ("A toy car goes on sale and eventually reaches every country.", "'eventually'"),
+            ("The Grinch appears on television and becomes a holiday classic.",
+             "'and becomes'"),
+            ("The Charlie Brown special becomes a Christmas tradition.",
+             "'becomes a Christmas tradition'"),
         ]
         for lighter, fault in cases:
             with self.subTest(lighter):
