@@ -100,13 +100,26 @@ KINDS = {
     "a gem": (
         "JADE OPAL RUBY PEARL TOPAZ GARNET DIAMOND EMERALD SAPPHIRE",
         "gem gems gemstone gemstones jewel jewels precious stone stones sparkling shiny"),
+    "a tool": (
+        "AXE HOE SAW RAKE DRILL LEVEL PLANE HAMMER CHISEL PLIERS SHOVEL WRENCH SCREWDRIVER",
+        "tool tools hand handy workshop useful garage shed box toolbox"),
+    "a vehicle": (
+        "BUS CAB CAR VAN JEEP TAXI TRAIN TRUCK PLANE TRAM WAGON",
+        "vehicle vehicles ride rides riding drive driving road roads travel transport wheels "
+        "motor"),
+    "an animal": (
+        "APE BAT CAT COW DOG ELK FOX PIG RAT YAK BEAR DEER GOAT LION LYNX MOLE MULE PUMA SEAL "
+        "WOLF CAMEL HORSE HYENA LLAMA MOOSE MOUSE OTTER RHINO SHEEP SKUNK TIGER ZEBRA BADGER "
+        "BEAVER DONKEY FERRET JAGUAR MONKEY RABBIT WALRUS GORILLA LEOPARD RACCOON SQUIRREL",
+        "animal animals creature creatures critter critters beast beasts wild living mammal "
+        "mammals furry big small four-legged"),
     "an herb": (
         "DILL MINT SAGE BASIL THYME CHIVES PARSLEY OREGANO ROSEMARY",
         "herb herbs kitchen cooking fresh green leafy garden dried"),
 }
 # Little words, which tell nothing of a thing.
 _LITTLE = {"a", "an", "the", "of", "for", "with", "and", "or", "to", "in", "on", "at", "by",
-           "it", "that", "which", "who", "is", "are", "its"}
+           "it", "that", "which", "who", "is", "are", "its", "you", "your", "can"}
 # Words after which a definition tells of something else than its head ("a tool FOR cutting").
 _HEAD_ENDS = {"that", "which", "who", "with", "for", "of", "in", "on", "to", "from", "by", "at",
               "and", "or", "you", "it"}

@@ -115,6 +115,9 @@ class Checks(unittest.TestCase):
             ("PEAR", "A SWEET JUICY FRUIT", "KIWI, LIME, PLUM"),
             ("TUBA", "A BAND INSTRUMENT", "DRUM, HARP, HORN, OBOE"),
             ("SATURN", "A PLANET OF THE SOLAR SYSTEM", "URANUS"),
+            ("WRENCH", "A HANDY TOOL", "CHISEL, HAMMER, PLIERS, SHOVEL"),
+            ("VAN", "A VEHICLE YOU DRIVE", "BUS, CAB, CAR"),
+            ("LLAMA", "A FURRY FOUR-LEGGED ANIMAL", "CAMEL, HORSE"),
             ("NIECE", "A GIRL IN YOUR FAMILY", "UNCLE"),
             ("NEPHEW", "A YOUNG RELATIVE", "COUSIN"),
         ]
@@ -125,7 +128,8 @@ class Checks(unittest.TestCase):
                              ("MOTEL", "A ROADSIDE PLACE TO STAY"), ("GECKO", "A LIZARD ON WALLS"),
                              ("KALE", "A CURLY LEAFY GREEN"), ("EAGLE", "A BIG BIRD OF PREY"),
                              ("NIECE", "YOUR SIBLING'S DAUGHTER"), ("SAW", "IT HAS TEETH"),
-                             ("PEAR", "A FRUIT SHAPED LIKE A BELL"), ("MARS", "THE RED PLANET")]:
+                             ("PEAR", "A FRUIT SHAPED LIKE A BELL"), ("MARS", "THE RED PLANET"),
+                             ("LLAMA", "A PACK ANIMAL OF THE ANDES")]:
             with self.subTest(answer):
                 self.assertIsNone(crossword.clue_fault(answer, clue))
 
