@@ -108,7 +108,7 @@ def gives_away(question, answers):
         if any(related(asked, word) for word in wrong_words):
             continue
         named |= {word for word in significant_words(correct) if related(asked, word)}
-    return named
+    return named | count_named(question, correct)
 
 
 # A number in a date or a year counts nothing: "June 6, 1944" tells no "Six".
@@ -154,6 +154,17 @@ def counted(text):
 def counts(text):
     """The numbers text gives as counts ("a crowd of thousands": "1000")."""
     return {value for value, _ in counted(text)}
+
+
+def count_named(question, answer):
+    """The number a count answer opens with ("Thirteen", "40 days") when the question gives that
+    count in either form ("13 stripes"), as a set; "Apollo 13" and "The first day" are no
+    counts."""
+    first = answer.removeprefix("The ").split()[0]
+    count = number(first)
+    if count and not count.endswith("th") and count in counts(question):
+        return {first.lower()}
+    return set()
 
 
 def surname(answer):
@@ -228,13 +239,7 @@ def names_answer(question, answers):
     named = {word for word in apart if any(stems(word) & stems(other) for other in asked)}
     if named == apart:
         return apart
-    telling = set()
-    # A count answer opens with its number ("Thirteen", "40 days"); "Apollo 13" and "The first
-    # day" are no counts.
-    first = correct.removeprefix("The ").split()[0]
-    count = number(first)
-    if count and not count.endswith("th") and count in counts(question):
-        telling.add(first.lower())
+    telling = count_named(question, correct)
     family = surname(correct)
     if family in apart and names_as_name(question, family):
         telling.add(family)

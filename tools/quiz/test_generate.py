@@ -32,6 +32,8 @@ class Checks(unittest.TestCase):
              {"court", "house"}),
             ("Which berries grow on a blueberry bush?", "Blueberries", {"blueberries"}),
             ("How many loaves did Jesus use to feed the five thousand?", "Five", {"five"}),
+            ("How many tribes came from the 12 sons of Jacob?", "Twelve", {"twelve"}),
+            ("How many days are in the 7-day week?", "7", {"7"}),
             ("Which Macedonian king built a great empire as far as India?", "Alexander the Great",
              {"great"}),
         ]
