@@ -5,6 +5,7 @@ them.
     from american_english import british_words, british_sense
     british_words("A colourful aeroplane")  ->  ["colourful", "aeroplane"]
     british_words("Fish fried with chips")  ->  ["with chips"]
+    british_words("It goes around the garden")  ->  ["around the garden"]
     british_sense("CINEMA", "A MOVIE HOUSE")  ->  "a movie theater"
 """
 
@@ -24,9 +25,9 @@ _STARTS = (
 )
 # Whole words, or a word and its plural, whose start also begins American words.
 _WORDS = {
-    "crisps", "fortnight", "fulfil", "gaol", "grey", "jumper", "kerb", "lasagne", "learnt", "litre",
-    "maths", "metre", "mould", "mum", "nought", "pavement", "petrol", "queue", "rubbish", "spelt",
-    "storey", "sweets", "towards", "tyre", "whilst",
+    "crisps", "dreamt", "fortnight", "fulfil", "gaol", "grey", "jumper", "kerb", "lasagne",
+    "learnt", "litre", "maths", "metre", "mould", "mum", "nought", "pavement", "petrol", "queue",
+    "rubbish", "spelt", "storey", "sweets", "towards", "tyre", "whilst",
 }
 # Proper names that keep their own spelling.
 _PROPER_NAMES = (
@@ -36,10 +37,20 @@ _PROPER_NAMES = (
 # Phrases that give a word the sense only British English gives it: Americans take a vacation,
 # not a holiday trip, eat fish with fries, not chips, and oatmeal, not porridge oats. Americans
 # do not sound the h of "herb", so it is "an herb".
+#
+# The ground around an American house is its yard (a garden is where flowers or vegetables grow);
+# an American sleeps on a cot at camp, reads a magazine, not a glossy, parks in a parking lot,
+# shops on Main Street, mails letters in a mailbox, pushes a stroller and dresses up in a
+# costume; things go around, not round.
 _PHRASES = re.compile(
     r"\b(?:holiday (?:trip|break|abroad)|on holiday|(?:summer|school|bank) holidays?|"
-    r"with chips|fish and chips|porridge (?:grain|oats)|breakfast porridge|a herb)\b",
-    re.IGNORECASE)
+    r"with chips|fish and chips|porridge (?:grain|oats)|breakfast porridge|a herb|"
+    r"(?:around|round|across) the garden|(?:back|front) gardens?|camp beds?|"
+    r"(?:a|the|monthly|weekly) glossy(?=\s*(?:$|[,.;:!?)]))|glossies|car parks?|"
+    r"high street|post ?box(?:es)?|dustmen|dustman|prams?|pushchairs?|fancy dress|"
+    r"full stop|mobile phones?|dressing gowns?|jumble sales?|washing-up|"
+    r"(?:go|goes|going|went|gone|come|comes|came|turn|turns|turned|spin|spins|run|runs) round)"
+    r"\b", re.IGNORECASE)
 # Words whose British sense differs from the American one, with the words of a definition that
 # give them that sense. A cinema is a movie theater in Britain, the art of film in America; a
 # holiday is time off in Britain, a day of celebration in America; a tin is a can of food in

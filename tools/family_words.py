@@ -1,13 +1,11 @@
 """Family words in definitions (crossword clues, scrambler hints): a definition that names one
 side of a family ("your mother's sister") leaves out half of what the word means, since an aunt is
-a father's sister too; and a definition of a relative that names no relation ("a girl in your
-family") fits every relative: a sister as well as a cousin or a niece.
+a father's sister too. (A definition of a relative that names no relation fits every relative:
+definition_fit.py refuses it with the other definitions that fit more than one answer.)
 
-    from family_words import one_sided, names_no_relation
+    from family_words import one_sided
     one_sided("YOUR MOTHER'S SISTER")  ->  "mother's"
     one_sided("Your mother's or father's brother")  ->  None
-    names_no_relation("SISTER", "A GIRL IN YOUR FAMILY")  ->  True
-    names_no_relation("SISTER", "SHE HAS THE SAME PARENTS AS YOU")  ->  False
 """
 
 import re
@@ -26,20 +24,3 @@ def one_sided(definition):
         if (one in words) != (other in words):
             return one if one in words else other
     return None
-
-
-# Words for one relative, which a definition tells apart from the others only by a relation.
-_RELATIVES = {
-    "aunt", "brother", "cousin", "dad", "daughter", "father", "grandchild", "granddaughter",
-    "grandfather", "grandma", "grandmother", "grandpa", "grandson", "mom", "mother", "nephew",
-    "niece", "parent", "sibling", "sister", "son", "uncle",
-}
-# The relations a definition places a relative by ("your parent's sister", "a child's mom").
-_RELATION = re.compile(
-    r"\b(?:grand)?(?:parent|mother|father|mom|dad|son|daughter|child|children|sibling|sister|"
-    r"brother|aunt|uncle|niece|nephew)(?:s|'s|s')?\b", re.IGNORECASE)
-
-
-def names_no_relation(word, definition):
-    """Whether word names one relative and its definition says nothing of how they are related."""
-    return word.lower() in _RELATIVES and not _RELATION.search(definition)

@@ -1,10 +1,15 @@
 """The forms of a word a player reads as that word, for the checks that keep a question or a hint
 from giving its answer away.
 
-    from word_forms import stems
+    from word_forms import stems, names_part
     stems("cookies")  ->  {"cookies", "cookie", "cooki", "cooky"}
     stems("teeth")  ->  {"teeth", "tooth"}
+    number("thirteen")  ->  "13"
+    names_part("NEVER", "NOT EVER")  ->  "ever"
 """
+
+import functools
+import re
 
 # Endings stripped to find a word's stems ("cookies", "baptized", "deepest", "mom's").
 _ENDINGS = ("'s", "ies", "es", "s", "ed", "ing", "est", "er")
@@ -14,8 +19,24 @@ _OTHER_FORMS = {
     "teeth": "tooth", "feet": "foot", "geese": "goose", "mice": "mouse", "men": "man",
     "women": "woman", "children": "child", "mom": "mother", "dad": "father",
 }
+# The everyday names among them are other words for the whole answer ("A CHILD'S MOM": MOTHER),
+# as any definition is; only inside a longer answer do they name a part of it.
+_OTHER_WORDS = {"mom", "dad"}
+# A number reads the same in digits and in words: "13 stripes" tells "Thirteen", "the first"
+# tells "1st". "One" is left out, as it is more often a pronoun ("which one") than a count.
+_NUMBER_WORDS = (
+    "two three four five six seven eight nine ten eleven twelve thirteen fourteen fifteen "
+    "sixteen seventeen eighteen nineteen twenty").split()
+_NUMBERS = {word: str(value) for value, word in enumerate(_NUMBER_WORDS, start=2)}
+_ORDINALS = (
+    "first second third fourth fifth sixth seventh eighth ninth tenth eleventh twelfth "
+    "thirteenth").split()
+_NUMBERS.update({word: f"{value}th" for value, word in enumerate(_ORDINALS, start=1)})
+_NUMBERS.update({"thirty": "30", "forty": "40", "fifty": "50", "sixty": "60", "seventy": "70",
+                 "eighty": "80", "ninety": "90", "hundred": "100", "thousand": "1000"})
 
 
+@functools.lru_cache(maxsize=None)
 def stems(word):
     """The lower-case word, its stems of three letters or more and the words it names."""
     found = {word}
@@ -24,4 +45,50 @@ def stems(word):
             found.add(word[: -len(ending)])
     if word.endswith("ies"):
         found.add(word[:-3] + "y")
-    return found | {_OTHER_FORMS[stem] for stem in found if stem in _OTHER_FORMS}
+    return frozenset(found | {_OTHER_FORMS[stem] for stem in found if stem in _OTHER_FORMS})
+
+
+def number(word):
+    """The digits of a number written in digits or in words ("thirteen", "thousands": "1000"), an
+    ordinal's with "th" ("first", "1st": "1th"), or None."""
+    word = word.lower().replace(",", "")
+    tens, _, units = word.partition("-")
+    if units and number(tens) and number(units):  # "twenty-seven"
+        return str(int(number(tens)) + int(number(units)))
+    if word.isdigit():
+        return word.lstrip("0") or "0"
+    ordinal = re.fullmatch(r"(\d+)(?:st|nd|rd|th)", word)
+    if ordinal:
+        return f"{int(ordinal.group(1))}th"
+    for stem in stems(word):
+        if stem in _NUMBERS:
+            return _NUMBERS[stem]
+    return None
+
+
+# The shortest part of an answer that a definition may not name inside the answer, and at its
+# start or end: SNOWMAN is not given away by "now", NEVER is by "ever", TEAMWORK by "work".
+_INSIDE = 4
+_EDGE = 3
+# Little words a definition may hold although the answer holds them (HAND and "and").
+_LITTLE_WORDS = {"and", "her", "the", "you", "for", "one", "our", "are", "not", "can", "all"}
+
+
+def names_part(answer, definition):
+    """The word of definition that names answer or a part of it in any form ("NOT EVER" names
+    NEVER by "ever", "TEETH" names TOOTHBRUSH), or None."""
+    answer = answer.lower()
+    words = re.findall(r"[a-z']+", definition.lower())
+    for word in words:
+        if word == answer or (len(answer) >= _EDGE and answer in word):
+            return word
+    for word in words:
+        if word in _LITTLE_WORDS:
+            continue
+        for stem in stems(word):
+            if len(stem) < _EDGE or (word in _OTHER_WORDS and stem == answer):
+                continue
+            at_edge = answer.startswith(stem) or answer.endswith(stem)
+            if (at_edge and stem != answer) or (len(stem) >= _INSIDE and stem in answer):
+                return word
+    return None

@@ -8,8 +8,9 @@ blanks.
 
 Besides the record layout and American English, the checks keep each piece of news in one place:
 - a text tells only its own year: it may not reach into another ("early the next year", "two
-  years later", "which will create", "their last for 86 years", "forerunner of the NBA"), which
-  is how one event comes to stand in two years;
+  years later", "which will create", "their last for 86 years", "forerunner of the NBA", "later
+  called", "soon saving", "it becomes one of the best-selling songs ever", "until 1945",
+  "Kristiania, now Oslo"), which is how one event comes to stand in two years;
 - the two sides of a year never name the same subject: a word of a name ("Steelers" is a word of
   "Pittsburgh Steelers") or another word ("famine") that the texts use in fewer than FRAME_YEARS
   years (a comet, a film, a game; not a country, a yearly contest or everyday news words), or two
@@ -17,7 +18,8 @@ Besides the record layout and American English, the checks keep each piece of ne
 - the Lighter Side of neighbouring years never names the same subject, unless TOLD_AGAIN lists
   it as two different pieces of news;
 - only one year tells of the first of a named thing ("the first McDonald's");
-- the Lighter Side tells no death and no SERIOUS_ONLY subject: they belong on the Serious Side;
+- the Lighter Side tells no death, however worded ("passes away", "is lost", "mourn", "says
+  goodbye"), and no SERIOUS_ONLY subject: they belong on the Serious Side;
 - a name is written with the accents Windows-1252 holds ("Pokémon", not "Pokemon").
 
     python3 tools/birthyear/make_birthyear_file.py          # check, then write the file
@@ -32,16 +34,27 @@ import sys
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent))
 from american_english import british_words  # noqa: E402
+from generated_file import write_or_compare  # noqa: E402
 FIRST, LAST = 1900, 2025
 WIDTH = 500
 OUTPUT = HERE.parent.parent / "data" / "Bhday1.FIL"
 
 # Words that carry a text into another year: what comes of the news later ("will", "for four
-# decades", "their last for 86 years") or what it leads to ("forerunner of the NBA").
+# decades", "their last for 86 years", "later called World War I", "soon saving the lives", "it
+# becomes one of the best-selling songs ever", "until 1945"), what it leads to ("forerunner of
+# the NBA") and what a place is called now ("Kristiania, now Oslo"). "Later" stays within the year
+# after a count of days, weeks or months or before "that year" or "in the year".
 OTHER_YEAR = re.compile(
     r"\b(?:next|following|previous) year\b|\b(?:a|one|two|three|four|five|\d+) years? "
     r"(?:later|before|earlier|after)\b|\bwill\b|\bforerunners? of\b|"
-    r"\bfor (?:\w+|\d+) (?:years|decades|centuries)\b")
+    r"\bfor (?:\w+|\d+) (?:years|decades|centuries)\b|"
+    r"(?<!days )(?<!weeks )(?<!months )\blater\b(?! (?:that|in the|the same) (?:day|week|month|"
+    r"spring|summer|fall|autumn|winter|year))|\bsoon\b|\beventually\b|\bin time\b|"
+    r"\b(?:it|they|which|and|that) (?:becomes?|grows? into|turns? into|goes on to|go on to)\b|"
+    r"\bbecomes? (?:an? |the )?(?:\w+ )?(?:classic|tradition|legend|icon)s?\b|"
+    r"\b(?:went|goes|go) on to\b|\bever\b|\bof all time\b|\bto this day\b|\bforever\b|"
+    r", now (?=[A-Z])|\bthe start of\b|"
+    r"\b(?:until|till|up to|through|into|by) (?:the )?(?:1[89]|20)\d\ds?\b")
 # A subject the texts name in this many years or more is a place, a nation, a yearly contest or an
 # everyday word of news, which frames many years' news rather than being one piece of it.
 FRAME_YEARS = 5
@@ -66,11 +79,15 @@ NEWS_WORDS = {
 PLAIN_WORD = re.compile(r"\b[a-z][a-z'-]{3,}\b")
 # Endings that make one word of "stay", "stays" and "staying".
 ENDINGS = ("'s", "ies", "es", "s", "ing", "ed")
-# The Lighter Side tells of fun and firsts; deaths and these subjects are serious news. Lower case
-# only, so a title ("Video Killed the Radio Star") is no death.
+# The Lighter Side tells of fun and firsts; deaths, however worded, and these subjects are serious
+# news. Lower case only, so a title ("Video Killed the Radio Star", "Raiders of the Lost Ark") is
+# no death.
 SERIOUS_ONLY = re.compile(
-    r"\b(?:dies|die|died|dead|death|deaths|killed|disappears|crash|crashes)\b|"
-    r"\bAlcoholics Anonymous\b")
+    r"\b(?:dies|die|died|dying|dead|death|deaths|killed|kills|disappears|crash|crashes|"
+    r"murder\w*|assassinat\w*|perish\w*|drown\w*|fatal\w*|funerals?|buried|burial|mourn\w*|"
+    r"goodbye|farewell|obituar\w*|succumbs?|pass(?:es|ed)? away|(?:is|are|was|were) lost|"
+    r"los(?:e|es|t|ing) (?:his|her|their|its) li(?:fe|ves)|lives are lost|the late (?=[A-Z])|"
+    r"in memory of|rest in peace)\b|\bAlcoholics Anonymous\b")
 # Names written without the accents Windows-1252 holds, with how they are written.
 ACCENTED = {
     "Bleriot": "Blériot", "Biro": "Bíró", "Fuhrer": "Führer", "Laszlo": "László",
@@ -240,11 +257,7 @@ def main():
     if found:
         sys.exit("\n".join(found))
     content = render(years)
-    if arguments.check:
-        if not OUTPUT.exists() or OUTPUT.read_bytes() != content:
-            sys.exit(f"{OUTPUT} is not up to date")
-        return
-    OUTPUT.write_bytes(content)
+    write_or_compare(OUTPUT, content, arguments.check)
 
 
 if __name__ == "__main__":

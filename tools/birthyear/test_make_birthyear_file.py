@@ -103,6 +103,43 @@ class Checks(unittest.TestCase):
                 found = self.faults(years)
                 self.assertTrue(any(fault in f for f in found), found)
 
+    def test_refuses_each_word_that_carries_a_text_into_later_years(self):
+        cases = [
+            ("Work begins on the Gateway Arch, later the tallest monument in America.", "'later'"),
+            ("A young singer signs with Sun Records and soon tops the charts.", "'soon'"),
+            ("The Frisbee goes on sale; it becomes a favorite of college students.",
+             "'it becomes'"),
+            ("A comic strip begins, which grows into a cartoon series.", "'which grows into'"),
+            ("A shy boy from Memphis cuts a record and goes on to fame.", "'and goes on to'"),
+            ("The Yankees win the pennant, the first of a streak that lasts until 1964.",
+             "'until 1964'"),
+            ("Peace talks drag on into the 1990s.", "'into the 1990s'"),
+            ("The Hula Hoop is the biggest toy fad ever.", "'ever'"),
+            ("The song is the most played record of all time.", "'of all time'"),
+            ("Idlewild Airport, now Kennedy Airport, opens in New York.", "', now '"),
+            ("A toy car goes on sale and eventually reaches every country.", "'eventually'"),
+            ("The Grinch appears on television and becomes a holiday classic.",
+             "'and becomes'"),
+            ("The Charlie Brown special becomes a Christmas tradition.",
+             "'becomes a Christmas tradition'"),
+        ]
+        for lighter, fault in cases:
+            with self.subTest(lighter):
+                found = self.faults({1950: texts("Congress meets.", lighter)})
+                self.assertTrue(any(f"{fault} tells another year's news" in f for f in found),
+                                found)
+        within_the_year = [
+            "In Russia the Tsar gives up the throne, and later in the year the Bolsheviks rule.",
+            "Germany invades Poland; Britain and France declare war two days later.",
+            "A rocket reaches orbit, and a second one follows weeks later.",
+            "Oklahoma becomes the 46th state, and everyone celebrates; however, rain falls.",
+            "The season runs until October, and now Americans can fly coast to coast.",
+            "London is chosen to hold the Olympic Games.",
+        ]
+        for serious in within_the_year:
+            with self.subTest(serious):
+                self.assertEqual(self.faults({1950: texts(serious, "Kids play.")}), [])
+
     def test_lets_news_that_is_truly_different_stand(self):
         cases = [
             ("a nation named in neighbouring years is no subject of its own", {
@@ -145,6 +182,16 @@ class Checks(unittest.TestCase):
             ("Buddy Holly, Ritchie Valens and the Big Bopper die in a plane crash.", "'die'"),
             ("Michael Jackson dies.", "'dies'"),
             ("Alcoholics Anonymous is founded.", "'Alcoholics Anonymous'"),
+            # A death told in other words.
+            ("The beloved comic Lucille Ball passes away.", "'passes away'"),
+            ("Fans of the singer mourn their idol.", "'mourn'"),
+            ("A famous racehorse is lost in a stable fire.", "'is lost'"),
+            ("Baseball fans say goodbye to the Babe.", "'goodbye'"),
+            ("The band plays a farewell concert for its drummer.", "'farewell'"),
+            ("Thousands attend the funeral of a movie star.", "'funeral'"),
+            ("Two climbers lose their lives on Everest.", "'lose their lives'"),
+            ("A tribute concert for the late John Lennon is held.", "'the late '"),
+            ("A daredevil drowns going over Niagara Falls in a barrel.", "'drowns'"),
         ]
         for lighter, fault in cases:
             with self.subTest(lighter):
@@ -154,6 +201,12 @@ class Checks(unittest.TestCase):
                 self.assertEqual(self.faults({1950: texts(lighter, "Kids play.")}), [])
         self.assertEqual(self.faults({1981: texts("Congress meets.", "MTV begins with the video "
                                                   "Video Killed the Radio Star.")}), [])
+        for lighter in ["Raiders of the Lost Ark opens.", "Kids find a lost puppy in the park.",
+                        "Goodbye Yellow Brick Road is a hit.", "A comet passes close to the Earth.",
+                        "The team loses the World Series.", "The Late Show begins on CBS.",
+                        "A late-night show adds a band."]:
+            with self.subTest(lighter):
+                self.assertEqual(self.faults({1950: texts("Congress meets.", lighter)}), [])
 
     def test_names_keep_their_accents_in_windows_1252(self):
         cases = [

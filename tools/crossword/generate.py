@@ -6,9 +6,12 @@ Run from the repository root (Python 3 standard library only):
     python3 tools/crossword/generate.py
 
 It reads the answers and clues of tools/crossword/clues.txt and rewrites
-src/activities/crossword/PuzzleTableLevel1.cpp and PuzzleTableLevel2.cpp. Every puzzle has a fixed
-seed, so a run with an unchanged clue file writes the same files again. `--check` only reports
-whether the committed files are up to date.
+src/activities/crossword/PuzzleTableLevel1.cpp and PuzzleTableLevel2.cpp. A run keeps each
+committed puzzle whose answers are all still in the clue file and still pass a puzzle's checks,
+with the clues the file now gives, so that mending a clue changes no grid; it fills anew only a
+puzzle that no longer passes, and every puzzle with `--fresh`. Every puzzle has a fixed seed, so a
+fresh run with an unchanged clue file writes the same files again. `--check` only reports whether
+the committed files are up to date.
 
 Grids are 13 (Level 1) or 18 (Level 2) columns by 8 rows. Across words lie in every other row and
 Down words in every other column (which columns may change at a row or two), so about every second
@@ -19,10 +22,14 @@ purpose: the most Down words (22), the most Across words (15), the most numbered
 short vertical run of letters that belongs to no Down word.
 
 Every entry of the clue file is checked, used in a puzzle or not: its clue is American English and
-gives no word its British sense ("CINEMA: A MOVIE HOUSE", "TIN: A METAL CAN"), a family word names
-both sides ("YOUR PARENT'S SISTER", not "YOUR MOTHER'S SISTER"), a relative's clue says how they
-are related ("A GIRL IN YOUR FAMILY" fits a cousin as well as a sister), and no two answers share
-one clue, which could not tell them apart.
+gives no word its British sense ("CINEMA: A MOVIE HOUSE", "TIN: A METAL CAN", "COT: A CAMP BED"),
+a family word names both sides ("YOUR PARENT'S SISTER", not "YOUR MOTHER'S SISTER"), and the clue
+holds no word of its answer nor a part of it in any form ("NEVER: NOT EVER", "TEAMWORK: WORKING
+TOGETHER", "TOOTHBRUSH: ... TEETH"). A clue fits its answer alone: it says more than the kind of
+thing its answer is when the kind has another member of its length ("BUG: AN INSECT" fits BEE and
+ANT, "SAW: A TOOL FOR CUTTING WOOD" an axe, "SISTER: A GIRL IN YOUR FAMILY" a cousin), says more
+than the clue of another answer of its length ("STORY: A TALE" against "FABLE: A TALE WITH A
+MORAL"), and no two answers share one clue.
 """
 
 import argparse
@@ -33,7 +40,9 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
 from american_english import british_sense, british_words  # noqa: E402
-from family_words import names_no_relation, one_sided  # noqa: E402
+from definition_fit import RELATIVE, covers, kind_clash  # noqa: E402
+from family_words import one_sided  # noqa: E402
+from word_forms import names_part  # noqa: E402
 
 ROWS = 8
 COLUMNS = {1: 13, 2: 18}
@@ -77,8 +86,15 @@ def clue_fault(word, clue):
     side = one_sided(clue)
     if side:
         return f"clue of {word} names {side.upper()} but not the other side of the family"
-    if names_no_relation(word, clue):
-        return f"clue of {word} says not how the relative is related"
+    part = names_part(word, clue)
+    if part:
+        return f"clue of {word} holds its answer or a part of it ({part.upper()})"
+    clash = kind_clash(word, clue)
+    if clash:
+        kind, others = clash
+        if kind == RELATIVE:
+            return f"clue of {word} says not how the relative is related: it fits {others[0]} too"
+        return f"clue of {word} says only that it is {kind}: it fits {', '.join(others)} too"
     return None
 
 
@@ -114,6 +130,10 @@ class Vocabulary:
             answer_of_clue[clue] = word
             self.clue[word] = clue
             self.level[word] = level
+        for word, clue in self.clue.items():
+            for other, other_clue in self.clue.items():
+                if other != word and len(other) == len(word) and covers(clue, other_clue):
+                    sys.exit(f"{path.name}: the clue of {word} fits {other} too ({other_clue})")
         self.by_length = {}
         self.index = {}
         for word in sorted(self.clue):
@@ -417,6 +437,43 @@ def gives_away(answers, vocabulary):
     return False
 
 
+# The committed tables: a clue entry {"number", "ANSWER", "CLUE", "first cell"}, the entries of a
+# puzzle's Down or Across array, and a puzzle {level, number, eight rows, its two arrays}.
+TABLE_ENTRY = re.compile(r'\{"([ \d]+)", "([A-Z]+)", "((?:[^"\\]|\\.)*)", "(\d+)"\}')
+TABLE_ARRAY = re.compile(
+    r"constexpr ClueEntry (kPuzzle\d+(?:Down|Across))\[\] = \{(.*?)\n\};", re.S)
+TABLE_PUZZLE = re.compile(
+    r'\{(\d), (\d+),\s+((?:"[ 1*]+",?\s+)+)(kPuzzle\d+Down), (kPuzzle\d+Across)\}')
+
+
+def committed_puzzles(level, vocabulary, uses):
+    """The committed puzzles of a level that still pass with the clue file as it is, by number,
+    their clues taken from the file; the answers of the kept ones are counted in uses."""
+    path = OUTPUT[level]
+    if not path.exists():
+        return {}
+    text = path.read_text()
+    arrays = {name: [(int(number), word, int(start)) for number, word, _, start in
+                     TABLE_ENTRY.findall(body)] for name, body in TABLE_ARRAY.findall(text)}
+    kept = {}
+    for puzzle_level, number, rows, down, across in TABLE_PUZZLE.findall(text):
+        entries = {"down": arrays[down], "across": arrays[across]}
+        words = [word for direction in entries.values() for _, word, _ in direction]
+        placeable = all(word in vocabulary.clue and vocabulary.level[word] <= level
+                        and uses.get(word, 0) < MAX_USES for word in words)
+        if (int(puzzle_level) != level or not placeable or len(set(words)) != len(words)
+                or gives_away(words, vocabulary)):
+            continue
+        for word in words:
+            uses[word] = uses.get(word, 0) + 1
+        kept[int(number)] = {
+            "level": level, "number": int(number),
+            "pattern": "".join(re.findall(r'"([ 1*]+)"', rows)),
+            **{direction: [(n, word, vocabulary.clue[word], start) for n, word, start in found]
+               for direction, found in entries.items()}}
+    return kept
+
+
 def number_text(number):
     return f"  {number}" if number < 10 else str(number)
 
@@ -510,18 +567,23 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", action="store_true",
                         help="only report whether the committed table files are up to date")
+    parser.add_argument("--fresh", action="store_true",
+                        help="fill every puzzle anew instead of keeping the committed ones")
     args = parser.parse_args()
 
     vocabulary = Vocabulary(CLUE_FILE)
     uses = {}
     outputs = {}
     for level in (1, 2):
+        kept = {} if args.fresh else committed_puzzles(level, vocabulary, uses)
         puzzles = []
         for number in range(1, PUZZLES_PER_LEVEL + 1):
-            puzzle = build_puzzle(level, number, vocabulary, uses)
-            for direction in ("down", "across"):
-                for _, word, _, _ in puzzle[direction]:
-                    uses[word] = uses.get(word, 0) + 1
+            puzzle = kept.get(number)
+            if puzzle is None:
+                puzzle = build_puzzle(level, number, vocabulary, uses)
+                for direction in ("down", "across"):
+                    for _, word, _, _ in puzzle[direction]:
+                        uses[word] = uses.get(word, 0) + 1
             puzzles.append(puzzle)
         outputs[level] = write_level(level, puzzles)
 

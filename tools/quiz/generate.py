@@ -25,11 +25,19 @@ Baptist, "Americas": Amerigo). A word a wrong answer shares as well gives nothin
 questions are all asked before any comes again, so a question also may not name the answer of
 another question of its level ("What did David use to bring down Goliath?" tells who killed him):
 it names it when it holds every word that sets that answer apart from its wrong answers, in any
-form ("Apollo 11" is set apart by "11").
+form ("Apollo 11" is set apart by "11"), or one word that alone tells it: a count in digits or in
+words ("13 stripes" tells "Thirteen"; a date's or a year's number counts nothing), the answer's
+surname as a name ("Washington's army" tells George Washington; "King Henry" no Martin Luther
+King Jr.) or the plain word the answer names its thing by ("printer" tells The printing press).
+A wrong answer may not be right too where another question of the file tells it: "How many loaves
+did Jesus bless to feed a crowd of thousands?" offers "Seven", which a question on the four
+thousand would answer; the question must name what sets it apart (another count, a word the other
+does not hold).
 CI never runs this tool; its output is committed and checked again by the quiz content test.
 """
 
 import argparse
+import functools
 import pathlib
 import re
 import sys
@@ -38,7 +46,7 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 HERE = ROOT / "tools" / "quiz"
 sys.path.insert(0, str(ROOT / "tools"))
 from american_english import british_words  # noqa: E402
-from word_forms import stems  # noqa: E402
+from word_forms import number, stems  # noqa: E402
 
 # Source, question file and the number of questions each level holds (its capacity).
 TOPICS = [
@@ -69,9 +77,12 @@ SHORTEST_PART = 4  # a part of a word this long names it ("Fonz" in "Fonzarelli"
 SHARED_START = 5  # words that begin with this many letters alike are one word ("Americas", "Amerigo")
 
 
+@functools.lru_cache(maxsize=None)
 def significant_words(text):
-    """Words of three letters or more, and numbers ("Apollo 11")."""
-    return set(re.findall(r"[a-z]{3,}|\d+", text.lower())) - LITTLE_WORDS
+    """Words of three letters or more, and numbers ("Apollo 11"). Words joined by hyphens are one
+    word: a "daughter-in-law" is no daughter."""
+    words = re.findall(r"[a-z]+(?:-[a-z]+)*|\d+", text.lower())
+    return frozenset(word for word in words if len(word) >= 3 or word.isdigit()) - LITTLE_WORDS
 
 
 def related(first, second):
@@ -97,21 +108,236 @@ def gives_away(question, answers):
         if any(related(asked, word) for word in wrong_words):
             continue
         named |= {word for word in significant_words(correct) if related(asked, word)}
-    return named
+    return named | count_named(question, correct)
+
+
+# A number in a date or a year counts nothing: "June 6, 1944" tells no "Six".
+MONTHS = ("January February March April May June July August September October November "
+          "December").split()
+YEAR = re.compile(r"1\d{3}|20\d{2}")
+# Words after which an answer tells of something else than the thing it names ("The colonies
+# THAT founded the nation").
+PHRASE_ENDS = {"that", "who", "which", "with", "of", "in", "on", "for", "from", "and", "or", "to",
+               "at", "by"}
+# Words that end a name without being its surname ("Martin Luther King Jr.").
+NAME_SUFFIXES = {"jr", "sr", "i", "ii", "iii"}
+# The last words of places, which are no surnames: "Boston Harbor" tells no "Pearl Harbor".
+PLACE_WORDS = {"harbor", "hill", "forge", "house", "river", "city", "bay", "island", "lake",
+               "mountain", "mount", "street", "park", "field", "hall", "court", "sea", "ocean"}
+# Titles before a name: "King Henry VIII" names no "Martin Luther King Jr.".
+TITLES = {"King", "Queen", "President", "General", "Saint", "Pope", "Prince", "Princess",
+          "Emperor", "Sir", "Lord", "Lady", "Captain", "Doctor"}
+# Words that say what a thing is like, not what it is: "the blue whale" is a whale, and "blue
+# and yellow" tells nothing of it.
+LIKENESS_WORDS = {
+    "first", "second", "third", "fourth", "fifth", "sixth", "seventh", "last", "great", "big",
+    "small", "little", "large", "tall", "long", "short", "old", "new", "young", "wild", "holy",
+    "good", "bad", "best", "famous", "red", "blue", "green", "yellow", "white", "black",
+    "brown", "gold", "golden", "silver", "bronze", "purple", "orange", "pink"}
+# Words that open an answer which is a clause, not a thing ("Whether dew fell on it alone").
+CLAUSE_OPENERS = {"whether", "we", "he", "she", "it", "they", "you", "because", "when", "yes",
+                  "no", "by", "in", "on", "to", "for", "from", "with"}
+
+
+def counted(text):
+    """(number, the word after it) for each number text gives as a count, in digits ("13
+    stripes": ("13", "stripes")); an ordinal's ends in "th" ("the first king": "1th")."""
+    words = re.findall(r"[A-Za-z'-]+|\d[\d,]*", text)
+    found = []
+    for before, word, after in zip([""] + words, words, words[1:] + [""]):
+        value = number(word)
+        if value and before not in MONTHS and not YEAR.fullmatch(word):
+            found.append((value, after.lower()))
+    return found
+
+
+def counts(text):
+    """The numbers text gives as counts ("a crowd of thousands": "1000")."""
+    return {value for value, _ in counted(text)}
+
+
+def count_named(question, answer):
+    """The number a count answer opens with ("Thirteen", "40 days") when the question gives that
+    count in either form ("13 stripes"), as a set; "Apollo 13" and "The first day" are no
+    counts."""
+    first = answer.removeprefix("The ").split()[0]
+    count = number(first)
+    if count and not count.endswith("th") and count in counts(question):
+        return {first.lower()}
+    return set()
+
+
+def surname(answer):
+    """The lower-case surname of an answer that is a person's name ("Robert E. Lee": "lee"), or
+    None: a name is two words or more, each capitalized, without an article or a comma."""
+    words = answer.split()
+    if len(words) < 2 or "," in answer or words[0] in ("The", "A", "An"):
+        return None
+    if not all(word[0].isupper() for word in words if word not in ("of", "the", "de", "von")):
+        return None
+    if "the" in words:  # "Alexander the Great" goes by his first name
+        return words[0].lower()
+    names = [word.strip(".").lower() for word in words]
+    names = [word for word in names if word not in NAME_SUFFIXES and len(word) > 1]
+    if not names or names[-1] in PLACE_WORDS:
+        return None
+    return names[-1]
+
+
+def names_as_name(question, name):
+    """Whether the question holds name as a name: capitalized, in any form, and not as a title
+    before another name ("King Henry")."""
+    words = re.findall(r"[A-Za-z']+", question)
+    for word, after in zip(words, words[1:] + [""]):
+        if not word[0].isupper() or (word in TITLES and after[:1].isupper()):
+            continue
+        if stems(word.lower()) & stems(name):
+            return True
+    return False
+
+
+def key_nouns(answer):
+    """The plain words that name the thing an answer is ("The printing press": printing, press),
+    up to the first word that tells of something else."""
+    words = re.findall(r"[A-Za-z']+", answer)
+    if not words or words[0].lower() in CLAUSE_OPENERS:
+        return set()
+    found = set()
+    for word in words:
+        if word.lower() in PHRASE_ENDS:
+            break
+        if word.islower() and len(word) >= 3 and word not in LITTLE_WORDS | LIKENESS_WORDS:
+            found.add(word)
+    return found
+
+
+def apart_words(answers):
+    """The words of the correct answer that no wrong answer holds in any form."""
+    correct, *wrong = answers
+    wrong_words = significant_words(" ".join(wrong))
+    return {word for word in significant_words(correct)
+            if not any(stems(word) & stems(other) for other in wrong_words)}
+
+
+def opens(noun, word):
+    """Whether noun opens a longer word that holds it ("steamboat"), not a word joined by hyphens
+    ("daughter-in-law") nor one that only begins alike ("fat": "father")."""
+    return len(noun) >= SHARED_START and word.startswith(noun) and "-" not in word
 
 
 def names_answer(question, answers):
-    """The words that set the correct answer apart from the wrong ones, when the question names
-    every one of them in some form; else an empty set. Only whole words count here: a question on
-    a king names no "Martin Luther King Jr.", nor one on a star "Ringo Starr"."""
-    correct, *wrong = answers
-    wrong_words = significant_words(" ".join(wrong))
-    apart = {word for word in significant_words(correct)
-             if not any(stems(word) & stems(other) for other in wrong_words)}
+    """The words that set the correct answer apart from the wrong ones and that the question names,
+    when they tell the answer: all of them in some form, or one that alone tells it: a count in
+    either form ("13 stripes": "Thirteen"), the answer's surname as a name ("Washington's army":
+    George Washington) or the plain word it names a thing by ("printer": The printing press).
+    A plain word that is part of a name ("king": Martin Luther King Jr.) tells nothing."""
+    correct = answers[0]
+    apart = apart_words(answers)
+    if not apart:
+        return set()
     asked = significant_words(question)
-    if apart and all(any(stems(word) & stems(other) for other in asked) for word in apart):
+    named = {word for word in apart if any(stems(word) & stems(other) for other in asked)}
+    if named == apart:
         return apart
-    return set()
+    telling = count_named(question, correct)
+    family = surname(correct)
+    if family in apart and names_as_name(question, family):
+        telling.add(family)
+    for noun in key_nouns(correct) & apart:
+        # The noun in another form, or opening a longer word ("steamboat": The steam engine).
+        if any(stems(noun) & stems(word) or opens(noun, word) for word in asked):
+            telling.add(noun)
+    return telling
+
+
+# The words that make a question a question; they say nothing of what it asks about.
+QUESTION_WORDS = {"how", "many", "much", "which", "who", "whom", "whose", "what", "where",
+                  "when", "did", "does", "was", "were", "are", "has", "had", "have", "name",
+                  "called", "according", "these"}
+AUXILIARIES = {"did", "does", "do", "was", "were", "is", "are", "had", "has", "have", "will",
+               "would", "can", "could"}
+ASKING = re.compile(r"\b(?:how many|how much|which|what|whose)\s+((?:[a-z'-]+\s+)*?)"
+                    r"(?:did|does|do|was|were|is|are|had|has|have|will|would|can|could)\b")
+
+
+def asked_thing(question):
+    """The thing a question asks for ("How many loaves did ...": loaves; "Which king did ...":
+    king), or None ("Who ...", "Which of these ...")."""
+    match = ASKING.search(question.lower())
+    if not match:
+        return None
+    words = [word for word in match.group(1).split() if word not in LITTLE_WORDS]
+    if not words or words[0] in ("of", "these"):
+        return None
+    return words[-1]
+
+
+@functools.lru_cache(maxsize=None)
+def forms(text):
+    """Every form of every significant word of text."""
+    return frozenset().union(*(stems(word) for word in significant_words(text)))
+
+
+def holds(text, word):
+    return bool(stems(word) & forms(text))
+
+
+def states(other_question, other_answer, wrong, thing, question):
+    """Whether another question, read with its correct answer, tells that wrong is the answer to
+    what question asks: it answers wrong to a question on the same thing, or its text gives
+    wrong with that thing ("washing seven times", "seven loaves")."""
+    told = other_question + " " + other_answer
+    if thing is None:
+        asked = significant_words(question) - QUESTION_WORDS
+        if sum(holds(told, word) for word in asked) * 2 < len(asked):
+            return False
+    elif not holds(told, thing):
+        return False
+    count = number(wrong)
+    if count:
+        if number(other_answer) == count:
+            return True
+        return thing is not None and any(value == count and stems(after) & stems(thing)
+                                         for value, after in counted(other_question))
+    wrong_words = significant_words(wrong)
+    if normalised(other_answer) == normalised(wrong):
+        return True
+    return bool(wrong_words) and all(holds(other_question, word) for word in wrong_words)
+
+
+def tells_apart(question, other_question, other_answer, wrong):
+    """Whether question names what sets it apart from the other question's news: a count the
+    other does not give ("the five thousand" against "the four thousand"), or, unless the other
+    counts a thing the question names without a count ("four thousand" against "a crowd of
+    thousands"), a word the other does not hold."""
+    own = counts(question)
+    if own - counts(other_question) - {number(wrong)}:
+        return True
+    for value, thing in counted(other_question):
+        cardinal = not value.endswith("th")
+        if cardinal and value not in own and value != number(wrong) and holds(question, thing):
+            return False
+    told = other_question + " " + other_answer
+    return any(not holds(told, word) for word in significant_words(question) - QUESTION_WORDS)
+
+
+def stated_elsewhere(entries):
+    """(line, wrong answer, line) for every wrong answer that another question of the file tells
+    is right."""
+    found = []
+    for line, parts in entries:
+        if len(parts) != 6:
+            continue
+        question, thing = parts[1], asked_thing(parts[1])
+        for wrong in parts[3:]:
+            for other, other_parts in entries:
+                if other == line or len(other_parts) != 6:
+                    continue
+                other_question, other_answer = other_parts[1], other_parts[2]
+                if (states(other_question, other_answer, wrong, thing, question)
+                        and not tells_apart(question, other_question, other_answer, wrong)):
+                    found.append((line, wrong, other))
+    return found
 
 
 def normalised(text):
@@ -173,6 +399,9 @@ def faults(name, levels, capacity):
                                      f"{other} {sorted(named)}")
         if entries and plain * 4 < len(entries):
             found.append(f"{where}: only {plain} of {len(entries)} questions of type 2")
+    for line, wrong, other in stated_elsewhere([entry for entries in levels for entry in entries]):
+        found.append(f"{name}:{line}: the wrong answer {wrong!r} is right too, as line {other} "
+                     "tells")
     return found
 
 

@@ -32,6 +32,8 @@ class Checks(unittest.TestCase):
              {"court", "house"}),
             ("Which berries grow on a blueberry bush?", "Blueberries", {"blueberries"}),
             ("How many loaves did Jesus use to feed the five thousand?", "Five", {"five"}),
+            ("How many tribes came from the 12 sons of Jacob?", "Twelve", {"twelve"}),
+            ("How many days are in the 7-day week?", "7", {"7"}),
             ("Which Macedonian king built a great empire as far as India?", "Alexander the Great",
              {"great"}),
         ]
@@ -102,6 +104,113 @@ class Checks(unittest.TestCase):
         for question, answers in cases:
             with self.subTest(question):
                 self.assertEqual(quiz.names_answer(question, answers), set())
+
+    def test_a_surname_a_count_in_either_form_or_the_key_noun_alone_gives_another_answer_away(self):
+        cases = [
+            # A surname named as a name, in any form.
+            ("Which ship did Columbus sail in 1492?",
+             ["Christopher Columbus", "Ferdinand Magellan", "Vasco da Gama", "John Cabot"],
+             {"columbus"}),
+            ("What did Edison's lab in Menlo Park make first?",
+             ["Thomas Edison", "Nikola Tesla", "Henry Ford", "Samuel Morse"], {"edison"}),
+            ("Where did General Custer make his last stand?",
+             ["George Armstrong Custer", "Sitting Bull", "Crazy Horse", "Red Cloud"], {"custer"}),
+            # A count, in digits or in words, against a count answer.
+            ("Which of these men signed the 27 amendments?", ["Twenty-seven", "Ten", "Twelve",
+                                                               "Nineteen"], {"twenty-seven"}),
+            ("What happened to the 12 spies Moses sent?", ["Twelve", "Ten", "Seven", "Forty"],
+             {"twelve"}),
+            ("Which ship carried forty passengers?", ["40", "12", "70", "100"], {"40"}),
+            ("What did the 10 scouts report?", ["Ten spies", "Twelve spies", "Two spies",
+                                                 "Seven spies"], {"ten"}),
+            # The plain word the answer names its thing by, in another form.
+            ("Which Scot first showed a working television picture?",
+             ["The telephone", "The televisions", "The radio", "The phonograph"], set()),
+            ("Which painter made the Sistine Chapel ceiling?",
+             ["The painting", "The sculpture", "The poem", "The song"], {"painting"}),
+            ("Who sailed the first steamboat up the Hudson?",
+             ["The steam engine", "The spinning jenny", "The cotton gin", "The telegraph"],
+             {"steam"}),
+        ]
+        for question, answers, named in cases:
+            with self.subTest(question):
+                self.assertEqual(quiz.names_answer(question, answers), named)
+
+    def test_a_title_a_place_a_date_or_a_likeness_gives_no_answer_away(self):
+        cases = [
+            # A title before a name is no surname, nor the last word of a place, nor an epithet.
+            ("What did Queen Victoria's husband bring to Britain?",
+             ["Ellery Queen", "Agatha Christie", "Sherlock Holmes", "Hercule Poirot"]),
+            ("Which city lies on Chesapeake Bay?",
+             ["Hudson Bay", "Baffin Island", "James River", "Lake Erie"]),
+            ("What did the Great Wall of China keep out?",
+             ["Peter the Great", "Ivan the Terrible", "Catherine the Great", "Nicholas II"]),
+            # A number in a date or a year counts nothing.
+            ("What happened on July 4, 1776?", ["Four", "Seven", "Ten", "Two"]),
+            ("What was founded in 1212?", ["Twelve", "Seven", "Ten", "Two"]),
+            # A number inside a name is no count: "the original thirteen" tells no Apollo 13.
+            ("Which state joined after the original thirteen?", ["Apollo 13", "Apollo 11",
+                                                                 "Apollo 8", "Apollo 1"]),
+            # A likeness word, a word joined by hyphens and a clause answer name no thing.
+            ("Which color is the White House?", ["The great white shark", "The tiger shark",
+                                                  "The bull shark", "The nurse shark"]),
+            ("Who was Ruth's mother-in-law?", ["His mother", "His aunt", "His sister",
+                                               "His wife"]),
+            ("What did Noah send out after the flood?", ["When the flood ended", "He built",
+                                                         "He sailed", "He wept"]),
+        ]
+        for question, answers in cases:
+            with self.subTest(question):
+                self.assertEqual(quiz.names_answer(question, answers), set())
+
+    def test_a_wrong_answer_that_another_question_tells_is_right_is_refused(self):
+        def stated(*questions):
+            entries = [(line, ["2", *question.split("|")]) for line, question in
+                       enumerate(questions, start=1)]
+            return [(line, wrong) for line, wrong, _ in quiz.stated_elsewhere(entries)]
+
+        refused = [
+            # Another question answers the same count for the same thing, told more closely.
+            (["How many loaves did Jesus use to feed the four thousand?|Seven|Five|Two|Three",
+              "How many loaves did Jesus bless to feed a crowd of thousands?|Five|Two|Seven|Ten"],
+             (2, "Seven")),
+            (["How many days did the Israelites march around Jericho?|Seven|Six|Ten|Three",
+              "How many days did the Israelites march?|Forty|Seven|Ten|Twelve"], (2, "Seven")),
+            # Another question's text gives the count with the thing.
+            (["Which commander was healed by washing seven times in the Jordan?|Naaman|Hazael|"
+              "Rezin|Omri",
+              "How many times did Naaman wash in the Jordan?|Ten|Seven|Three|Twelve"],
+             (2, "Seven")),
+            # Another question answers the name the question asks for.
+            (["Who was the first king of Israel, anointed by Samuel?|Saul|David|Solomon|Ahab",
+              "Which king did Samuel anoint?|David|Saul|Solomon|Ahab"], (2, "Saul")),
+            (["Which river did Washington cross on Christmas night?|The Delaware|The Hudson|"
+              "The Potomac|The James",
+              "Which river did Washington cross?|The Potomac|The Delaware|The Hudson|The James"],
+             (2, "The Delaware")),
+        ]
+        for questions, fault in refused:
+            with self.subTest(questions[-1]):
+                self.assertIn(fault, stated(*questions))
+        passed = [
+            # The question names its own count, or its own case.
+            ["How many loaves did Jesus use to feed the four thousand?|Seven|Five|Two|Three",
+             "How many loaves fed the crowd of five thousand men?|Five|Two|Seven|Ten"],
+            ["Who was the first king of Israel, anointed by Samuel?|Saul|David|Solomon|Ahab",
+             "Which shepherd boy did Samuel anoint as king?|David|Saul|Solomon|Ahab"],
+            # The other question tells of another thing, or gives its number of something else.
+            ["How many fish did the boy bring?|Two|Five|Three|One",
+             "How many loaves did the boy bring?|Five|Two|Seven|Ten"],
+            ["Which book of the Bible has 150 songs?|Psalms|Proverbs|Job|Ruth",
+             "What is the first book of the Bible?|Genesis|Exodus|Psalms|Job"],
+            ["Who played Mary Poppins in the 1964 film?|Julie Andrews|Doris Day|Judy Garland|"
+             "Audrey Hepburn",
+             "In which film does Julie Andrews play a governess in Austria?|The Sound of Music|"
+             "Mary Poppins|Cabaret|Oliver!"],
+        ]
+        for questions in passed:
+            with self.subTest(questions[-1]):
+                self.assertEqual(stated(*questions), [])
 
     def test_a_level_is_checked_question_by_answer(self):
         david = (8, ["2", "Who killed the giant Goliath?", "David", "Saul", "Samson", "Jonathan"])

@@ -24,8 +24,9 @@ import sys
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools"))
 from american_english import british_sense, british_words  # noqa: E402
+from definition_fit import kind_clash  # noqa: E402
 from family_words import one_sided  # noqa: E402
-from word_forms import stems  # noqa: E402
+from word_forms import names_part  # noqa: E402
 
 SOURCE = ROOT / "tools" / "scrambler" / "words.txt"
 OUTPUT = ROOT / "data" / "WscOtxt.Fil"
@@ -36,8 +37,6 @@ CAPACITY = [39, 39, 40, 39, 39, 40]
 LENGTHS = [(3, 4), (5, 5), (6, 6), (7, 7), (8, 8), (9, 12)]
 MAX_HINT = 60
 WORD = re.compile(r"[A-Z]+")
-# Little words that a hint may hold although a word ends with them (HAND and "and").
-LITTLE_WORDS = {"and", "her", "the", "you"}
 
 
 def read_levels():
@@ -60,12 +59,10 @@ def anagram_index():
 
 
 def gives_away(word, hint):
-    """Whether the hint holds the word, or names in any form a word of three letters or more that
-    the word begins or ends with (HOMEWORK: "home", "works"; TOOTHBRUSH: "teeth")."""
-    word = word.lower()
-    parts = {word[:n] for n in range(3, len(word) + 1)} | {word[-n:] for n in range(3, len(word))}
-    hint_words = set(re.findall(r"[a-z']+", hint.lower())) - LITTLE_WORDS
-    return word in hint.lower() or any(stems(hint_word) & parts for hint_word in hint_words)
+    """Whether the hint holds the word, or names in any form a part of it: one of three letters or
+    more that the word begins or ends with (HOMEWORK: "home", "works"; TOOTHBRUSH: "teeth"), or
+    one of four letters or more inside it (SNOWFLAKES: "flake")."""
+    return names_part(word, hint) is not None
 
 
 def faults(levels, index):
@@ -98,6 +95,10 @@ def faults(levels, index):
             side = one_sided(hint)
             if side:
                 found.append(f"{word}: the hint names {side} but not the other side")
+            clash = kind_clash(word, hint)
+            if clash:
+                found.append(f"{word}: the hint says only that it is {clash[0]}: it fits "
+                             f"{', '.join(clash[1])} too")
             others = index["".join(sorted(word.lower()))] - {word.lower()}
             if others:
                 found.append(f"{word}: its letters also spell {', '.join(sorted(others))}")

@@ -26,6 +26,14 @@ class Checks(unittest.TestCase):
             ("GRANDFATHER", "Your mom's or dad's dad"),
             ("FOOTBALL", "Kick it with your feet"),
             ("CUPCAKE", "A little cake baked in a paper cup"),
+            # A part inside the word, not at its start or end.
+            ("DISHWASHER", "It washes the plates after supper"),
+            ("SUNGLASSES", "Dark glass that shades your eyes"),
+            ("STRAWBERRY", "A red fruit grown in rows of straw"),
+            ("CATERPILLAR", "It crawls, eats leaves and never takes a pill"),
+            # The word inside a word of the hint.
+            ("OWL", "A bird that howls at night"),
+            ("ARM", "You use it on the farm"),
         ]
         for word, hint in cases:
             with self.subTest(word=word, hint=hint):
@@ -37,19 +45,39 @@ class Checks(unittest.TestCase):
             ("GRANDMOTHER", "She is a parent of your parent"),
             ("HAND", "You wave it and clap with it"),  # "and" is too little to count
             ("CARPET", "A soft floor covering for a room"),
+            ("SNOWMAN", "It melts when the sun comes out now"),  # "now" is too short inside
+            ("PINEAPPLE", "A spiky fruit with a crown of leaves"),
+            ("MOTHER", "She is your mom"),  # another word for the whole word
         ]
         for word, hint in cases:
             with self.subTest(word=word, hint=hint):
                 self.assertFalse(scrambler.gives_away(word, hint))
+
+    def test_refuses_a_hint_that_says_only_the_kind_of_thing_as_the_crossword_does(self):
+        levels = [[("CUP", "You drink hot tea from this")] for _ in scrambler.CAPACITY]
+        levels[0] += [("GNAT", "A tiny flying insect"), ("KITE", "A bird of prey"),
+                      ("WASP", "An insect that stings")]
+        levels[1] += [("NIECE", "A girl in your family"), ("MOTEL", "A place to stay the night"),
+                      ("UNCLE", "Your mom's or dad's brother")]
+        levels[2] += [("SPRUCE", "A tall tree"), ("PYTHON", "A long reptile that squeezes")]
+        levels[3] += [("CABBAGE", "A leafy green vegetable"), ("NEPHEW", "A boy in your family")]
+        found = scrambler.faults(levels, collections.defaultdict(set))
+        refused = {fault.split(":")[0] for fault in found if "the hint says only" in fault}
+        self.assertEqual(refused, {"GNAT", "KITE", "NIECE", "MOTEL", "SPRUCE", "CABBAGE",
+                                   "NEPHEW"})
 
     def test_refuses_a_hint_of_one_side_of_the_family_or_of_a_british_sense(self):
         levels = [[("CUP", "You drink hot tea from this")] for _ in scrambler.CAPACITY]
         levels[0].append(("AUNT", "Your mother's sister"))
         levels[0].append(("NIECE", "Your brother's or sister's girl"))
         levels[5].append(("HOLIDAY", "A break from work or school"))
+        levels[2].append(("HEDGE", "Bushes in a row along the front garden"))
+        levels[2].append(("RAKE", "Gather the leaves in the yard with it"))
         found = scrambler.faults(levels, collections.defaultdict(set))
         self.assertIn("AUNT: the hint names mother's but not the other side", found)
         self.assertIn("HOLIDAY: the hint gives its British sense, time off", found)
+        self.assertIn("HEDGE: British English in the hint ['front garden']", found)
+        self.assertFalse([fault for fault in found if "RAKE" in fault and "British" in fault])
         self.assertFalse([fault for fault in found if fault.startswith("NIECE")], found)
 
 

@@ -13,7 +13,7 @@ constexpr ClueEntry kPuzzle01Down[] = {
     {"  2", "TEN", "THE NUMBER OF YOUR FINGERS", "3"},
     {"  3", "TORTOISE", "A SLOW LAND TURTLE", "5"},
     {"  4", "BATHROOM", "WHERE THE TUB AND SINK ARE", "7"},
-    {"  5", "BASEBALL", "A SPORT WITH A BAT AND BASES", "9"},
+    {"  5", "BASEBALL", "A SPORT OF PITCHERS AND HOME RUNS", "9"},
     {"  6", "SANDWICH", "BREAD WITH A FILLING", "11"},
     {"13", "CRY", "SHED TEARS", "68"},
 };
@@ -125,13 +125,13 @@ constexpr ClueEntry kPuzzle05Across[] = {
     {"12", "DOORBELL", "PRESS IT WHEN YOU VISIT", "65"},
     {"16", "NET", "IT CATCHES FISH", "74"},
     {"17", "LOG", "A PIECE OF A TREE TRUNK", "92"},
-    {"18", "TEAMWORK", "WORKING TOGETHER", "96"},
+    {"18", "TEAMWORK", "PULLING TOGETHER AS ONE GROUP", "96"},
 };
 
 constexpr ClueEntry kPuzzle06Down[] = {
     {"  1", "GEM", "A JEWEL", "0"},
     {"  2", "BATHROBE", "YOU WEAR IT AFTER A SHOWER", "2"},
-    {"  3", "THURSDAY", "THE DAY BEFORE FRIDAY", "4"},
+    {"  3", "THURSDAY", "IT COMES JUST BEFORE FRIDAY", "4"},
     {"  4", "TUB", "A BATH___", "6"},
     {"  5", "BUS", "A SCHOOL ___", "8"},
     {"  6", "SEASHELL", "YOU FIND IT ON THE BEACH", "10"},
@@ -147,8 +147,8 @@ constexpr ClueEntry kPuzzle06Across[] = {
     {"  8", "THUMB", "THE SHORT THICK FINGER", "28"},
     {"  9", "SEA", "THE OCEAN", "34"},
     {"10", "FUR", "A CAT'S COAT", "52"},
-    {"11", "SPINACH", "A LEAFY GREEN VEGETABLE", "56"},
-    {"15", "CABBAGE", "A LEAFY GREEN HEAD VEGETABLE", "78"},
+    {"11", "SPINACH", "POPEYE'S FAVORITE LEAFY GREEN", "56"},
+    {"15", "CABBAGE", "IT IS SHREDDED FOR COLESLAW", "78"},
     {"16", "LID", "THE TOP OF A POT", "88"},
 };
 
@@ -159,7 +159,7 @@ constexpr ClueEntry kPuzzle07Down[] = {
     {"  4", "BIRTHDAY", "A PARTY WITH CAKE AND CANDLES", "6"},
     {"  5", "CUCUMBER", "A GREEN VEGETABLE FOR PICKLES", "8"},
     {"  6", "NAP", "A SHORT SLEEP", "10"},
-    {"  7", "SATURDAY", "THE FIRST DAY OF THE WEEKEND", "12"},
+    {"  7", "SATURDAY", "CARTOONS ON ___ MORNING", "12"},
     {"11", "PAGE", "ONE SIDE OF A SHEET IN A BOOK", "52"},
     {"12", "READ", "LOOK AT THE WORDS IN A BOOK", "54"},
     {"14", "TAPE", "STICKY ___", "62"},
@@ -190,7 +190,7 @@ constexpr ClueEntry kPuzzle08Down[] = {
     {"12", "BAKER", "HE MAKES BREAD", "45"},
     {"13", "AUNT", "YOUR PARENT'S SISTER", "47"},
     {"14", "KOALA", "AUSTRALIAN ANIMAL THAT CLIMBS", "49"},
-    {"15", "TODAY", "THIS DAY", "51"},
+    {"15", "TODAY", "NOT YESTERDAY OR TOMORROW", "51"},
 };
 constexpr ClueEntry kPuzzle08Across[] = {
     {"  7", "ZERO", "NOTHING AT ALL", "13"},
@@ -208,7 +208,7 @@ constexpr ClueEntry kPuzzle09Down[] = {
     {"  3", "GOLDFISH", "AN ORANGE PET IN A BOWL", "4"},
     {"  4", "ADD", "PUT NUMBERS TOGETHER", "6"},
     {"  5", "SEW", "USE A NEEDLE AND THREAD", "8"},
-    {"  6", "SATURDAY", "THE FIRST DAY OF THE WEEKEND", "10"},
+    {"  6", "SATURDAY", "CARTOONS ON ___ MORNING", "10"},
     {"  7", "BLOSSOM", "A FLOWER ON A TREE", "13"},
     {"  8", "THUNDER", "IT RUMBLES IN A STORM", "25"},
     {"12", "BOOK", "YOU READ IT", "58"},
@@ -287,7 +287,7 @@ constexpr ClueEntry kPuzzle12Down[] = {
     {"17", "PONY", "A SMALL HORSE", "57"},
 };
 constexpr ClueEntry kPuzzle12Across[] = {
-    {"  8", "AXE", "A TOOL FOR CHOPPING WOOD", "13"},
+    {"  8", "AXE", "A TOOL WITH A HEAVY WEDGE BLADE", "13"},
     {"  9", "WHISTLE", "A REFEREE BLOWS IT", "17"},
     {"10", "LEMON", "A SOUR YELLOW FRUIT", "39"},
     {"13", "HAMSTER", "A SMALL PET THAT RUNS ON A WHEEL", "45"},
@@ -327,7 +327,7 @@ constexpr ClueEntry kPuzzle14Down[] = {
     {"  4", "FOOT", "IT HAS FIVE TOES", "7"},
     {"  5", "STEM", "A FLOWER'S STALK", "9"},
     {"  6", "BOAT", "IT FLOATS ON WATER", "11"},
-    {"  9", "NEVER", "NOT EVER", "39"},
+    {"  9", "NEVER", "AT NO TIME", "39"},
     {"10", "CLIMB", "GO UP A TREE", "41"},
     {"12", "OCEAN", "THE PACIFIC IS ONE", "47"},
     {"13", "AWAKE", "NOT ASLEEP", "49"},
@@ -356,7 +356,7 @@ constexpr ClueEntry kPuzzle15Down[] = {
     {"  6", "STAR", "IT TWINKLES AT NIGHT", "11"},
     {"12", "HIP", "WHERE THE LEG MEETS THE BODY", "66"},
     {"13", "END", "THE FINISH", "68"},
-    {"14", "EAR", "YOU HEAR WITH IT", "70"},
+    {"14", "EAR", "YOU LISTEN WITH IT", "70"},
     {"15", "CUB", "A BABY BEAR", "72"},
     {"16", "ICE", "FROZEN WATER", "76"},
 };
@@ -469,7 +469,7 @@ constexpr ClueEntry kPuzzle19Across[] = {
     {"  7", "BOTTLE", "A BABY DRINKS MILK FROM IT", "26"},
     {"10", "BAKER", "HE MAKES BREAD", "33"},
     {"15", "SOMETHING", "AN UNKNOWN ITEM", "52"},
-    {"16", "EAR", "YOU HEAR WITH IT", "62"},
+    {"16", "EAR", "YOU LISTEN WITH IT", "62"},
     {"17", "EAT", "HAVE A MEAL", "78"},
     {"18", "EEL", "A LONG SLIPPERY FISH", "82"},
     {"19", "SHEEP", "IT GIVES US WOOL", "86"},
