@@ -87,7 +87,8 @@ SERIOUS_ONLY = re.compile(
     r"murder\w*|assassinat\w*|perish\w*|drown\w*|fatal\w*|funerals?|buried|burial|mourn\w*|"
     r"goodbye|farewell|obituar\w*|succumbs?|pass(?:es|ed)? away|(?:is|are|was|were) lost|"
     r"los(?:e|es|t|ing) (?:his|her|their|its) li(?:fe|ves)|lives are lost|the late (?=[A-Z])|"
-    r"in memory of|rest in peace)\b|\bAlcoholics Anonymous\b")
+    r"in memory of|rest in peace|laid to rest|the passing of|in memoriam|last breath)\b|"
+    r"\bAlcoholics Anonymous\b")
 # Names written without the accents Windows-1252 holds, with how they are written.
 ACCENTED = {
     "Bleriot": "Blériot", "Biro": "Bíró", "Fuhrer": "Führer", "Laszlo": "László",

@@ -192,6 +192,8 @@ class Checks(unittest.TestCase):
             ("Two climbers lose their lives on Everest.", "'lose their lives'"),
             ("A tribute concert for the late John Lennon is held.", "'the late '"),
             ("A daredevil drowns going over Niagara Falls in a barrel.", "'drowns'"),
+            ("The nation's favorite cowboy star is laid to rest.", "'laid to rest'"),
+            ("Fans gather to mark the passing of a famous clown.", "'the passing of'"),
         ]
         for lighter, fault in cases:
             with self.subTest(lighter):
