@@ -45,7 +45,8 @@ OUTPUT = HERE.parent.parent / "data" / "Bhday1.FIL"
 # the NBA") and what a place is called now ("Kristiania, now Oslo"). "Later" stays within the year
 # after a count of days, weeks or months or before "that year" or "in the year".
 OTHER_YEAR = re.compile(
-    r"\b(?:next|following|previous) year\b|\b(?:a|one|two|three|four|five|\d+) years? "
+    r"\b(?:next|following|previous) (?:year|decade|century)\b|\bto come\b|\bafterwards?\b|"
+    r"\b(?:a|one|two|three|four|five|\d+) years? "
     r"(?:later|before|earlier|after)\b|\bwill\b|\bforerunners? of\b|"
     r"\bfor (?:\w+|\d+) (?:years|decades|centuries)\b|"
     r"(?<!days )(?<!weeks )(?<!months )\blater\b(?! (?:that|in the|the same) (?:day|week|month|"
