@@ -45,7 +45,8 @@ OUTPUT = HERE.parent.parent / "data" / "Bhday1.FIL"
 # the NBA") and what a place is called now ("Kristiania, now Oslo"). "Later" stays within the year
 # after a count of days, weeks or months or before "that year" or "in the year".
 OTHER_YEAR = re.compile(
-    r"\b(?:next|following|previous) year\b|\b(?:a|one|two|three|four|five|\d+) years? "
+    r"\b(?:next|following|previous) (?:year|decade|century)\b|\bto come\b|\bafterwards?\b|"
+    r"\b(?:a|one|two|three|four|five|\d+) years? "
     r"(?:later|before|earlier|after)\b|\bwill\b|\bforerunners? of\b|"
     r"\bfor (?:\w+|\d+) (?:years|decades|centuries)\b|"
     r"(?<!days )(?<!weeks )(?<!months )\blater\b(?! (?:that|in the|the same) (?:day|week|month|"
@@ -87,7 +88,8 @@ SERIOUS_ONLY = re.compile(
     r"murder\w*|assassinat\w*|perish\w*|drown\w*|fatal\w*|funerals?|buried|burial|mourn\w*|"
     r"goodbye|farewell|obituar\w*|succumbs?|pass(?:es|ed)? away|(?:is|are|was|were) lost|"
     r"los(?:e|es|t|ing) (?:his|her|their|its) li(?:fe|ves)|lives are lost|the late (?=[A-Z])|"
-    r"in memory of|rest in peace)\b|\bAlcoholics Anonymous\b")
+    r"in memory of|rest in peace|laid to rest|the passing of|in memoriam|last breath)\b|"
+    r"\bAlcoholics Anonymous\b")
 # Names written without the accents Windows-1252 holds, with how they are written.
 ACCENTED = {
     "Bleriot": "Blériot", "Biro": "Bíró", "Fuhrer": "Führer", "Laszlo": "László",

@@ -114,6 +114,8 @@ class Checks(unittest.TestCase):
             ("The Yankees win the pennant, the first of a streak that lasts until 1964.",
              "'until 1964'"),
             ("Peace talks drag on into the 1990s.", "'into the 1990s'"),
+            ("A rock band forms in Liverpool and tours for years to come.", "'to come'"),
+            ("A new dance is the rage of the following decade.", "'following decade'"),
             ("The Hula Hoop is the biggest toy fad ever.", "'ever'"),
             ("The song is the most played record of all time.", "'of all time'"),
             ("Idlewild Airport, now Kennedy Airport, opens in New York.", "', now '"),
@@ -192,6 +194,8 @@ class Checks(unittest.TestCase):
             ("Two climbers lose their lives on Everest.", "'lose their lives'"),
             ("A tribute concert for the late John Lennon is held.", "'the late '"),
             ("A daredevil drowns going over Niagara Falls in a barrel.", "'drowns'"),
+            ("The nation's favorite cowboy star is laid to rest.", "'laid to rest'"),
+            ("Fans gather to mark the passing of a famous clown.", "'the passing of'"),
         ]
         for lighter, fault in cases:
             with self.subTest(lighter):

@@ -68,6 +68,7 @@ class Checks(unittest.TestCase):
             ("STROLLER", "A PUSHCHAIR", "PUSHCHAIR"),
             ("LOT", "A CAR PARK", "CAR PARK"),
             ("TOP", "IT GOES ROUND AND ROUND", "GOES ROUND"),
+            ("NIGHTMARE", "WHAT YOU DREAMT IN A FRIGHT", "DREAMT"),
         ]
         for answer, clue, usage in cases:
             with self.subTest(answer):

@@ -256,8 +256,9 @@ QUESTION_WORDS = {"how", "many", "much", "which", "who", "whom", "whose", "what"
                   "called", "according", "these"}
 AUXILIARIES = {"did", "does", "do", "was", "were", "is", "are", "had", "has", "have", "will",
                "would", "can", "could"}
+# "How many loaves did", "Which king was": the words between the asking word and the verb.
 ASKING = re.compile(r"\b(?:how many|how much|which|what|whose)\s+((?:[a-z'-]+\s+)*?)"
-                    r"(?:did|does|do|was|were|is|are|had|has|have|will|would|can|could)\b")
+                    rf"(?:{'|'.join(sorted(AUXILIARIES))})\b")
 
 
 def asked_thing(question):

@@ -211,6 +211,11 @@ class Checks(unittest.TestCase):
         for questions in passed:
             with self.subTest(questions[-1]):
                 self.assertEqual(stated(*questions), [])
+        four = (8, ["2", "How many loaves fed the four thousand?", "Seven", "Five", "Two", "Ten"])
+        crowd = (30, ["2", "How many loaves fed a crowd of thousands?", "Five", "Two", "Seven",
+                      "Ten"])
+        self.assertEqual(quiz.faults("bible.txt", [[four], [crowd]], [1, 1]),
+                         ["bible.txt:30: the wrong answer 'Seven' is right too, as line 8 tells"])
 
     def test_a_level_is_checked_question_by_answer(self):
         david = (8, ["2", "Who killed the giant Goliath?", "David", "Saul", "Samson", "Jonathan"])
