@@ -78,7 +78,7 @@ std::optional<QList<QByteArray>> BackupRoutines::toDoPieces(Dialogs& dialogs,
         bytes ? ToDoCopy::linesOf(*bytes) : std::optional<QList<QByteArray>>();
     if (!lines) {
         BackupPrompts::ShowNothingToBackUp(
-            dialogs, "The saved To Do file " + path +
+            dialogs, "The saved To Do file " + folder.shownFile(kToDoFileName) +
                          " could not be read as a whole To Do list, so no backup was made.\r"
                          "Please open the To Do List, check it and save it, then make the "
                          "backup again.");
