@@ -65,10 +65,6 @@ Names readNames(const QByteArray& bytes);
 // No names at all are written as one empty name, a single line "".
 QByteArray writeNames(const QStringList& names);
 
-// Replaces the file whole: the new content is written beside it and renamed over it, so a full
-// disk or a crash leaves the old file as it was. False when the file could not be replaced.
-bool replaceFile(const QString& path, const QByteArray& bytes);
-
 // Copies a damaged file beside itself, byte for byte, before a save replaces it: under its name
 // followed by ".damaged", or ".damaged2", ".damaged3" and so on when that name holds other bytes
 // already. A copy of the same bytes kept earlier is kept once. The kept copy's name, or nothing

@@ -1,11 +1,11 @@
 #include "YearFile.h"
 
+#include "FileSave.h"
 #include "RecordCodec.h"
 #include "RecordFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -121,7 +121,5 @@ bool YearFile::replaceRawRecords(const ProgramFolder& folder, int year, const QB
     if (records.size() != qsizetype(kLastRecord) * kRecordLength) {
         return false;
     }
-    QSaveFile file(folder.file(fileName(year)));
-    return file.open(QIODevice::WriteOnly) && file.write(records) == records.size() &&
-           file.commit();
+    return FileSave::replace(folder.file(fileName(year)), records);
 }

@@ -39,7 +39,7 @@ void WindowHelpViewer::showContents() {
 
 void WindowHelpViewer::showNamedTopic(const QString& name) {
     if (!window_) {
-        window_ = std::make_unique<HelpWindow>(folder_.file(HelpWindow::kHelpFileName));
+        window_ = std::make_unique<HelpWindow>(folder_);
     }
     if (!window_->showAnchor(name)) {
         dialogs_.message({kUnreadable, "Help", Dialogs::Icon::Information, Dialogs::Buttons::Ok});

@@ -2,6 +2,7 @@
 
 #include "DialogWindow.h"
 #include "HelpFileText.h"
+#include "ProgramFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -82,8 +83,8 @@ QPushButton* addButton(QHBoxLayout& row, const QString& caption, const QString& 
 
 } // namespace
 
-HelpWindow::HelpWindow(QString helpFile, QWidget* parent)
-    : QWidget(parent, Qt::Window), helpFile_(std::move(helpFile)) {
+HelpWindow::HelpWindow(const ProgramFolder& folder, QWidget* parent)
+    : QWidget(parent, Qt::Window), folder_(folder), helpFile_(folder.file(kHelpFileName)) {
     setObjectName("HelpWindow");
     // An open help window does not keep the program running once the main window has closed.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -130,7 +131,7 @@ bool HelpWindow::showAnchor(const QString& anchor) {
     }
     if (load == Load::Missing) {
         setMessage(tr("The help file %1 cannot be found or read.")
-                       .arg(QDir::toNativeSeparators(helpFile_)));
+                       .arg(QDir::toNativeSeparators(folder_.shownFile(kHelpFileName))));
         return true;
     }
     QUrl target = QUrl::fromLocalFile(helpFile_);

@@ -6,6 +6,7 @@ class QLabel;
 class QPushButton;
 class QTextBrowser;
 class HelpBrowser;
+class ProgramFolder;
 
 // The help file shown as a document: Korvane.hlp is HTML that opens with the contents, marked by
 // the anchor "contents", and every topic begins with an anchor named by its context number. The
@@ -20,7 +21,8 @@ public:
     static constexpr const char* kHelpFileName = "Korvane.hlp";
     static constexpr const char* kContents = "contents";
 
-    explicit HelpWindow(QString helpFile, QWidget* parent = nullptr);
+    // Shows kHelpFileName of the folder.
+    explicit HelpWindow(const ProgramFolder& folder, QWidget* parent = nullptr);
 
     // Loads the help file if it is not shown yet and scrolls to the anchor. An anchor the file does
     // not have shows the contents with a message; a missing file shows only the message. False,
@@ -36,6 +38,7 @@ private:
     Load loadFile();
     void setMessage(const QString& text);
 
+    const ProgramFolder& folder_;
     QString helpFile_;
     bool loaded_ = false;
     QLabel* message_;

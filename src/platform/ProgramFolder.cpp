@@ -9,8 +9,57 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <climits>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-ProgramFolder::ProgramFolder(QString path) : path_(std::move(path)) {}
+namespace {
+
+bool sameFile(const struct stat& one, const struct stat& other) {
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+} // namespace
+
+ProgramFolder::ProgramFolder(QString path) : path_(std::move(path)), reach_(path_) {
+    descriptor_ = ::open(QFile::encodeName(path_).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor_ < 0) {
+        return;
+    }
+    const QString held = "/proc/self/fd/" + QString::number(descriptor_);
+    struct stat open {};
+    struct stat reached {};
+    if (::fstat(descriptor_, &open) == 0 &&
+        ::stat(QFile::encodeName(held).constData(), &reached) == 0 && sameFile(open, reached)) {
+        reach_ = held;
+    } else {
+        // Without /proc the folder is reached by its name.
+        ::close(descriptor_);
+        descriptor_ = -1;
+    }
+}
+
+ProgramFolder::~ProgramFolder() {
+    if (descriptor_ >= 0) {
+        ::close(descriptor_);
+    }
+}
+
+QString ProgramFolder::path() const {
+    struct stat open {};
+    struct stat named {};
+    if (descriptor_ < 0 || ::fstat(descriptor_, &open) != 0 ||
+        (::stat(QFile::encodeName(path_).constData(), &named) == 0 && sameFile(open, named))) {
+        return path_;
+    }
+    // Renamed or moved: the name the system gives it now (a folder deleted meanwhile is named
+    // with " (deleted)" after its last name).
+    QByteArray now(PATH_MAX, '\0');
+    const ssize_t length =
+        ::readlink(QFile::encodeName(reach_).constData(), now.data(), std::size_t(now.size()));
+    return length > 0 ? QFile::decodeName(now.left(length)) : path_;
+}
 
 QString ProgramFolder::defaultPath() {
     const QString home = qEnvironmentVariable("KORVANE_HOME");
@@ -37,35 +86,44 @@ QString ProgramFolder::unusableMessage(const QString& path) {
 }
 
 QString ProgramFolder::file(const QString& name) const {
-    const QString exact = QDir(path_).filePath(name);
-    if (QDir::isAbsolutePath(name) || QFileInfo::exists(exact)) {
-        return exact;
+    return QDir(reach_).filePath(nameHere(name));
+}
+
+QString ProgramFolder::shownFile(const QString& name) const {
+    return QDir(path()).filePath(nameHere(name));
+}
+
+QString ProgramFolder::nameHere(const QString& name) const {
+    if (QDir::isAbsolutePath(name) || QFileInfo::exists(QDir(reach_).filePath(name))) {
+        return name;
     }
     // The windows write the names of the shipped files in any case ("wp3" for WP3.jpg, "Hmm.bmp"
     // for hmm.bmp), as the file system they were made for ignored it.
-    QString found = path_;
+    QDir found(reach_);
+    QStringList here;
     for (const QString& part : name.split('/', Qt::SkipEmptyParts)) {
         const QStringList entries =
-            QDir(found).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+            found.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         const auto match =
             std::find_if(entries.begin(), entries.end(), [&part](const QString& entry) {
                 return entry.compare(part, Qt::CaseInsensitive) == 0;
             });
         if (match == entries.end()) {
-            return exact;
+            return name;
         }
-        found = QDir(found).filePath(*match);
+        here << *match;
+        found.setPath(found.filePath(*match));
     }
-    return found;
+    return here.join('/');
 }
 
 bool ProgramFolder::install(const QString& shippedFolder) const {
-    if (!QDir().mkpath(path_)) {
+    if (!QDir().mkpath(reach_)) {
         return false;
     }
     bool filled = true;
     const QDir source(shippedFolder);
-    const QStringList present = QDir(path_).entryList(QDir::Files);
+    const QStringList present = QDir(reach_).entryList(QDir::Files);
     const QSet<QString> here(present.begin(), present.end());
     QDirIterator shipped(shippedFolder, QDir::Files, QDirIterator::Subdirectories);
     while (shipped.hasNext()) {

@@ -3,10 +3,15 @@
 #include <QString>
 
 // The folder that holds the program's shipped files, its settings and the user's data. Every file
-// name the program uses is relative to it.
+// name the program uses is relative to it. The folder is held open from the start and its files are
+// reached through it, not through its name: renamed or moved while the program runs, it is still
+// the folder the program reads and saves, never a new folder made under its old name.
 class ProgramFolder {
 public:
     explicit ProgramFolder(QString path);
+    ~ProgramFolder();
+    ProgramFolder(const ProgramFolder&) = delete;
+    ProgramFolder& operator=(const ProgramFolder&) = delete;
 
     // $KORVANE_HOME when set, else korvane in the XDG data folder (~/.local/share/korvane); empty
     // when there is no home folder to put it in.
@@ -15,10 +20,15 @@ public:
     // be made or filled: the folder and what to set.
     static QString unusableMessage(const QString& path);
 
-    const QString& path() const { return path_; }
-    // The path of the file name in the folder. When no file has exactly that name, a file (or
-    // folder on the way) whose name differs only in case is the one meant.
+    // The folder's name, to show and to choose folders by: the name it was started with while that
+    // still leads to it, else the name it has now.
+    QString path() const;
+    // The path of the file name in the folder, through the folder held (a path for this process
+    // only: to show a file, see shownFile()). When no file has exactly that name, a file (or folder
+    // on the way) whose name differs only in case is the one meant.
     QString file(const QString& name) const;
+    // The file's path as the person knows it: under the folder's name (path()).
+    QString shownFile(const QString& name) const;
 
     // Creates the folder and copies in every file of shippedFolder that is missing here; a file
     // already here is never overwritten, so the user's edits survive an update. Returns false when
@@ -26,5 +36,14 @@ public:
     bool install(const QString& shippedFolder) const;
 
 private:
+    // The name as the folder writes it: name itself when a file has exactly that name or none
+    // differs from it only in case.
+    QString nameHere(const QString& name) const;
+
     QString path_;
+    // The folder held open since the start; -1 when it was missing then (install() makes it) or
+    // /proc cannot reach it, and then it is reached by its name. reach_ leads to it:
+    // "/proc/self/fd/N", else path_.
+    int descriptor_ = -1;
+    QString reach_;
 };

@@ -1,9 +1,9 @@
 #include "RecordFile.h"
 
+#include "FileSave.h"
 #include "RecordCodec.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -66,15 +66,7 @@ RecordFile::WriteResult RecordFile::writeRecords(int firstRecord, const QList<QB
         content.replace(start, values.at(index).size(), values.at(index));
     }
 
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return WriteResult::Failed;
-    }
-    if (file.write(content) != content.size() || !file.flush()) {
-        file.cancelWriting();
-        return WriteResult::Failed;
-    }
-    return file.commit() ? WriteResult::Written : WriteResult::Failed;
+    return FileSave::replace(path_, content) ? WriteResult::Written : WriteResult::Failed;
 }
 
 QString RecordFile::readText(int recordNumber) const {

@@ -1,5 +1,8 @@
 #include "ProgramFolder.h"
 
+#include "FileSave.h"
+#include "RecordFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -63,8 +66,40 @@ TEST(ProgramFolderTest, AFileIsFoundWhateverTheCaseOfItsName) {
     for (const auto& c : cases) {
         EXPECT_EQ(readFile(folder.file(c.asked)), c.content) << c.asked;
     }
-    EXPECT_EQ(folder.file("GColor2.Fil"), home.filePath("GColor2.Fil"));
-    EXPECT_EQ(folder.file("../wp3.jpg"), home.filePath("../wp3.jpg"));
+    EXPECT_EQ(folder.shownFile("GColor2.Fil"), home.filePath("GColor2.Fil"));
+    EXPECT_EQ(folder.shownFile("wp3.jpg"), home.filePath("WP3.jpg"));
+    EXPECT_EQ(folder.shownFile("../wp3.jpg"), home.filePath("../wp3.jpg"));
+    EXPECT_EQ(ProgramFolder(home.path() + '/').shownFile("sounds/CHIME.WAV"),
+              home.filePath("Sounds/Chime.wav"));
+}
+
+// The folder renamed while the program runs on it, and a new folder made under its old name (by
+// another start on that name): the program goes on reading and saving its own folder, by its new
+// name, and leaves the new folder alone.
+TEST(ProgramFolderTest, ARenamedFolderIsStillTheOneReadAndSaved) {
+    QTemporaryDir home;
+    const QString started = home.filePath("h1");
+    const QString renamed = home.filePath("h1r");
+    ASSERT_TRUE(QDir().mkpath(started));
+    const ProgramFolder folder(started);
+    writeFile(folder.file("Thought1.Fil"), "the family's own thoughts");
+    EXPECT_EQ(folder.path(), started);
+
+    ASSERT_TRUE(QDir().rename(started, renamed));
+    ASSERT_TRUE(QDir().mkpath(started));
+    writeFile(QDir(started).filePath("Thought1.Fil"), "another start's thoughts");
+
+    EXPECT_EQ(readFile(folder.file("thought1.fil")), "the family's own thoughts");
+    ASSERT_TRUE(FileSave::replace(folder.file("GColor2.Fil"), "saved after the rename"));
+    ASSERT_EQ(RecordFile(folder.file("FNames.Fil"), 20).writeText(1, "Ada"),
+              RecordFile::WriteResult::Written);
+    EXPECT_EQ(readFile(QDir(renamed).filePath("GColor2.Fil")), "saved after the rename");
+    EXPECT_TRUE(QFileInfo::exists(QDir(renamed).filePath("FNames.Fil")));
+    EXPECT_EQ(QDir(started).entryList(QDir::Files | QDir::Hidden), QStringList{"Thought1.Fil"});
+    EXPECT_EQ(readFile(QDir(started).filePath("Thought1.Fil")), "another start's thoughts");
+    // Told by the name it has now.
+    EXPECT_EQ(folder.path(), renamed);
+    EXPECT_EQ(folder.shownFile("GColor2.Fil"), QDir(renamed).filePath("GColor2.Fil"));
 }
 
 TEST(ProgramFolderTest, TheFolderIsKorvaneHomeOrTheXdgDataFolder) {

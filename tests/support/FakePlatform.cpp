@@ -144,6 +144,9 @@ Printer::Result FakePrinter::print(const Job& job, QWidget*) {
     return printJob(printer, job);
 }
 
-FakePlatform::FakePlatform()
-    : folder(directory.path()), platform{dialogs, modal, clock, random,    registry, folder,
-                                         sound,   help,  web,   clipboard, printer,  medium} {}
+FakePlatform::FakePlatform() : FakePlatform(QString()) {}
+
+FakePlatform::FakePlatform(const QString& folderPath)
+    : folder(folderPath.isEmpty() ? directory.path() : folderPath), // a test's own, or a new one
+      platform{dialogs, modal, clock, random,    registry, folder,
+               sound,   help,  web,   clipboard, printer,  medium} {}

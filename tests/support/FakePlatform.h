@@ -147,10 +147,11 @@ public:
     QList<PrintedJob> jobs;
 };
 
-// Every seam faked, over a fresh temporary program folder.
+// Every seam faked, over a fresh temporary program folder, or over the folder a test made.
 class FakePlatform {
 public:
     FakePlatform();
+    explicit FakePlatform(const QString& folderPath);
 
     QString file(const QString& name) const { return folder.file(name); }
 

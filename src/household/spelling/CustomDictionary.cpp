@@ -1,16 +1,15 @@
 #include "CustomDictionary.h"
 
 #include "Cp1252.h"
+#include "FileSave.h"
 #include "SpellingWords.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
 // Words past this many bytes of the file are not read: a damaged file of any size stays harmless.
 constexpr qint64 kLongestRead = 4 * 1024 * 1024;
-constexpr qint64 kCopyBlock = 64 * 1024;
 
 QString withCapitalFirst(const QString& word) {
     QString capitalised = word.toLower();
@@ -55,32 +54,20 @@ bool CustomDictionary::knows(const QString& word) const {
 bool CustomDictionary::add(const QString& word) {
     words_.insert(word);
 
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
     // The old lines first, byte for byte.
-    bool endsWithNewLine = true;
+    QByteArray content;
     QFile old(path_);
     if (old.exists()) {
         if (!old.open(QIODevice::ReadOnly)) {
-            file.cancelWriting();
             return false;
         }
-        while (!old.atEnd()) {
-            const QByteArray block = old.read(kCopyBlock);
-            if (block.isEmpty() || file.write(block) != block.size()) {
-                file.cancelWriting();
-                return false;
-            }
-            endsWithNewLine = block.endsWith('\n');
+        content = old.readAll();
+        if (old.error() != QFileDevice::NoError) {
+            return false;
         }
     }
-    const QByteArray line =
-        (endsWithNewLine ? QByteArray() : QByteArray("\r\n")) + Cp1252::encode(word) + "\r\n";
-    if (file.write(line) != line.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
+    if (!content.isEmpty() && !content.endsWith('\n')) {
+        content += "\r\n";
     }
-    return file.commit();
+    return FileSave::replace(path_, content + Cp1252::encode(word) + "\r\n");
 }

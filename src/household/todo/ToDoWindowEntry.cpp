@@ -2,6 +2,7 @@
 #include "ToDoWindow.h"
 
 #include "FieldReader.h"
+#include "FileSave.h"
 #include "GridControl.h"
 #include "MonthView.h"
 #include "RecordCodec.h"
@@ -54,8 +55,8 @@ void ToDoWindow::writeItemNames() {
                                   "They are kept until this window closes.")) {
         return;
     }
-    if (!ToDoFiles::replaceFile(services_.folder.file(ToDoFiles::kNamesFile),
-                                ToDoFiles::writeNames(ItemNames.names()))) {
+    if (!FileSave::replace(services_.folder.file(ToDoFiles::kNamesFile),
+                           ToDoFiles::writeNames(ItemNames.names()))) {
         services_.dialogs.message({"The remembered item names could not be saved.\rThey are kept "
                                    "until this window closes.",
                                    "Disk Error", Dialogs::Icon::Critical, Dialogs::Buttons::Ok});

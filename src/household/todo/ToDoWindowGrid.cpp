@@ -2,6 +2,7 @@
 #include "ToDoWindow.h"
 
 #include "FieldReader.h"
+#include "FileSave.h"
 #include "GridControl.h"
 #include "RecordCodec.h"
 #include "ToDoFiles.h"
@@ -51,8 +52,8 @@ bool ToDoWindow::SaveToDoGrid() {
         return false;
     }
     program_.BusyPointer();
-    const bool saved = ToDoFiles::replaceFile(services_.folder.file(ToDoFiles::kGridFile),
-                                              ToDoFiles::writeGrid(gridRows()));
+    const bool saved = FileSave::replace(services_.folder.file(ToDoFiles::kGridFile),
+                                         ToDoFiles::writeGrid(gridRows()));
     program_.NormalPointer();
     if (!saved) {
         services_.dialogs.message({"The To Do List could not be saved.\rYour changes are still in "

@@ -2,6 +2,7 @@
 
 #include "BackupFamily.h"
 #include "BackupPrompts.h"
+#include "FileSave.h"
 #include "ProgramState.h"
 #include "SpanningBackup.h"
 #include "SpanningRestore.h"
@@ -10,7 +11,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -51,8 +51,7 @@ bool isYearCopy(const QByteArray& copy, bool complete) {
 }
 
 bool replaceToDoFile(const ProgramFolder& folder, const QByteArray& copy) {
-    QSaveFile file(folder.file(kToDoFileName));
-    return file.open(QIODevice::WriteOnly) && file.write(copy) == copy.size() && file.commit();
+    return FileSave::replace(folder.file(kToDoFileName), copy);
 }
 
 bool replaceYearFile(const ProgramFolder& folder, int year, const QByteArray& copy) {
@@ -79,7 +78,7 @@ std::optional<QList<QByteArray>> BackupRoutines::toDoPieces(Dialogs& dialogs,
         bytes ? ToDoCopy::linesOf(*bytes) : std::optional<QList<QByteArray>>();
     if (!lines) {
         BackupPrompts::ShowNothingToBackUp(
-            dialogs, "The saved To Do file " + path +
+            dialogs, "The saved To Do file " + folder.shownFile(kToDoFileName) +
                          " could not be read as a whole To Do list, so no backup was made.\r"
                          "Please open the To Do List, check it and save it, then make the "
                          "backup again.");

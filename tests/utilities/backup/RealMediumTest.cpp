@@ -2,12 +2,13 @@
 // swapped for another at each disk question.
 #include "BackupFixture.h"
 #include "DiskInfoFile.h"
+#include "FullDisk.h"
 #include "MediumFileSystem.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 
-#include <sys/mount.h>
+#include <optional>
 
 namespace {
 
@@ -23,12 +24,11 @@ public:
     // Puts a fresh disk of bytes into the drive, holding files; false when mounting is refused.
     bool insert(qint64 bytes, const Disk& files = {}) {
         eject();
-        const QByteArray options = "size=" + QByteArray::number(bytes);
-        if (::mount("tmpfs", QFile::encodeName(mountPoint_.path()).constData(), "tmpfs", 0,
-                    options.constData()) != 0) {
+        disk_.emplace(mountPoint_.path(), bytes);
+        if (!disk_->mounted()) {
+            disk_.reset();
             return false;
         }
-        mounted_ = true;
         for (auto file = files.begin(); file != files.end(); ++file) {
             QFile out(folder() + file.key());
             if (!out.open(QIODevice::WriteOnly) || out.write(file.value()) != file->size()) {
@@ -41,7 +41,7 @@ public:
     // Takes the disk out; its files are returned.
     Disk eject() {
         Disk files;
-        if (!mounted_) {
+        if (!disk_) {
             return files;
         }
         for (const QString& name : QDir(mountPoint_.path()).entryList(QDir::Files)) {
@@ -50,14 +50,13 @@ public:
                 files.insert(name, in.readAll());
             }
         }
-        ::umount(QFile::encodeName(mountPoint_.path()).constData());
-        mounted_ = false;
+        disk_.reset();
         return files;
     }
 
 private:
     QTemporaryDir mountPoint_;
-    bool mounted_ = false;
+    std::optional<MemoryDisk> disk_;
 };
 
 class RealMediumTest : public BackupFixture {

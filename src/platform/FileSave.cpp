@@ -1,0 +1,28 @@
+#include "FileSave.h"
+
+#include <QSaveFile>
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace FileSave {
+
+bool replace(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    // Qt keeps a small write in its buffer, and commit() renames the new copy over the file even
+    // when flushing that buffer fails: on a full disk a small file would be replaced by an empty
+    // one. So the write, the flush and the sync (which a network file system may be the first to
+    // refuse) are checked here, before anything is renamed; a file system that cannot sync a file
+    // (EINVAL) has nothing more to write.
+    if (file.write(bytes) != bytes.size() || !file.flush() ||
+        (::fsync(file.handle()) != 0 && errno != EINVAL)) {
+        file.cancelWriting(); // the new copy is removed as file goes
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace FileSave
