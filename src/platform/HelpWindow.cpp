@@ -71,33 +71,32 @@ private:
 
 namespace {
 
-// An empty anchor before a heading is kept in the heading's block format; one inside text in the
-// format of the text that follows.
-bool hasAnchor(const QTextDocument& document, const QString& anchor) {
+// The block that holds an anchor; invalid when the document has none of that name. An empty
+// anchor before a heading is kept in the heading's block format; one inside text in the format of
+// the text that follows.
+QTextBlock blockOfAnchor(const QTextDocument& document, const QString& anchor) {
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         if (block.charFormat().anchorNames().contains(anchor)) {
-            return true;
+            return block;
         }
         for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
             if (fragment.fragment().charFormat().anchorNames().contains(anchor)) {
-                return true;
+                return block;
             }
         }
     }
-    return false;
+    return {};
+}
+
+bool hasAnchor(const QTextDocument& document, const QString& anchor) {
+    return blockOfAnchor(document, anchor).isValid();
 }
 
 // The first line of text from an anchor on: a topic's heading.
 QString textAt(const QTextDocument& document, const QString& anchor) {
-    bool found = false;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        if (!found) {
-            found = block.charFormat().anchorNames().contains(anchor);
-            for (auto fragment = block.begin(); !found && !fragment.atEnd(); ++fragment) {
-                found = fragment.fragment().charFormat().anchorNames().contains(anchor);
-            }
-        }
-        if (found && !block.text().trimmed().isEmpty()) {
+    for (QTextBlock block = blockOfAnchor(document, anchor); block.isValid();
+         block = block.next()) {
+        if (!block.text().trimmed().isEmpty()) {
             return block.text().trimmed();
         }
     }
