@@ -127,7 +127,7 @@ private:
 class TableAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     TableAccessible(QWidget* control, std::shared_ptr<TableReading> reading)
-        : QAccessibleWidget(control, QAccessible::Table), reading_(std::move(reading)) {}
+        : QAccessibleWidget(control, reading->role()), reading_(std::move(reading)) {}
     ~TableAccessible() override { dropCells(); }
 
     void* interface_cast(QAccessible::InterfaceType type) override {

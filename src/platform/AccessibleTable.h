@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -31,6 +32,10 @@ public:
     // has the focus.
     virtual QPoint currentCell() const { return {-1, -1}; }
     virtual bool editable() const { return false; }
+    // What the control reads as: a table, or, where a screen reader that reads a table's whole
+    // row at each new row would read a row of days for one day (a month's days), a pane whose
+    // cells are read one by one.
+    virtual QAccessible::Role role() const { return QAccessible::Table; }
 };
 
 namespace AccessibleTable {

@@ -1,5 +1,6 @@
 #include "HelpWindow.h"
 
+#include "Announcement.h"
 #include "DialogWindow.h"
 #include "HelpFileText.h"
 #include "ProgramFolder.h"
@@ -14,6 +15,9 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include <functional>
+#include <utility>
+
 // The viewer of the help file's prepared text; it loads no other resource. Its text cursor, which
 // the arrow keys move and a screen reader follows, starts at the top of what shows: a topic
 // scrolled to, or gone back to, is read from its start rather than from where the cursor was.
@@ -25,6 +29,9 @@ public:
         connect(this, &QTextBrowser::sourceChanged, this, &HelpBrowser::cursorToView,
                 Qt::QueuedConnection);
     }
+
+    // Called when Tab or Shift+Tab brings the keyboard to a link of the text, which it selects.
+    std::function<void()> linkReached;
 
     void setFile(const QUrl& file, const QString& text) {
         file_ = file;
@@ -39,6 +46,14 @@ public:
     }
 
 protected:
+    bool focusNextPrevChild(bool next) override {
+        const bool moved = QTextBrowser::focusNextPrevChild(next);
+        if (hasFocus() && linkReached) {
+            linkReached();
+        }
+        return moved;
+    }
+
     void focusInEvent(QFocusEvent* event) override {
         cursorToView();
         QTextBrowser::focusInEvent(event);
@@ -57,20 +72,66 @@ private:
 
 namespace {
 
-// An empty anchor before a heading is kept in the heading's block format; one inside text in the
-// format of the text that follows.
-bool hasAnchor(const QTextDocument& document, const QString& anchor) {
+// The block that holds an anchor; invalid when the document has none of that name. An empty
+// anchor before a heading is kept in the heading's block format; one inside text in the format of
+// the text that follows.
+QTextBlock blockOfAnchor(const QTextDocument& document, const QString& anchor) {
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         if (block.charFormat().anchorNames().contains(anchor)) {
-            return true;
+            return block;
         }
         for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
             if (fragment.fragment().charFormat().anchorNames().contains(anchor)) {
-                return true;
+                return block;
             }
         }
     }
-    return false;
+    return {};
+}
+
+bool hasAnchor(const QTextDocument& document, const QString& anchor) {
+    return blockOfAnchor(document, anchor).isValid();
+}
+
+// The first line of text from an anchor on: a topic's heading.
+QString textAt(const QTextDocument& document, const QString& anchor) {
+    for (QTextBlock block = blockOfAnchor(document, anchor); block.isValid();
+         block = block.next()) {
+        if (!block.text().trimmed().isEmpty()) {
+            return block.text().trimmed();
+        }
+    }
+    return {};
+}
+
+// Whether the selection is one link, whole, as Tab selects a link it reaches: the fragments of
+// its block that the selection covers carry one link, and those beside it another or none.
+bool isWholeLink(const QTextCursor& selection) {
+    if (!selection.hasSelection()) {
+        return false;
+    }
+    const QTextBlock block = selection.document()->findBlock(selection.selectionStart());
+    QString link;
+    int linkStart = -1;
+    int linkEnd = -1;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        const QString href = fragment.charFormat().anchorHref();
+        const int end = fragment.position() + fragment.length();
+        if (!href.isEmpty() && href == link && fragment.position() == linkEnd) {
+            linkEnd = end; // the link goes on in another format
+        } else if (end <= selection.selectionStart()) {
+            continue;
+        } else if (linkStart < 0) {
+            link = href;
+            linkStart = fragment.position();
+            linkEnd = end;
+        } else {
+            break;
+        }
+    }
+    return !link.isEmpty() && linkStart == selection.selectionStart() &&
+           linkEnd == selection.selectionEnd();
 }
 
 QPushButton* addButton(QHBoxLayout& row, const QString& caption, const QString& name) {
@@ -122,6 +183,24 @@ HelpWindow::HelpWindow(const ProgramFolder& folder, QWidget* parent)
     connect(forward_, &QPushButton::clicked, browser_, &QTextBrowser::forward);
     connect(browser_, &QTextBrowser::backwardAvailable, back_, &QPushButton::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QPushButton::setEnabled);
+    // A screen reader is told of the links the keys reach and of the topic a followed link
+    // brings, which it would not say by itself: a link reached is the text's selection only.
+    browser_->linkReached = [this] {
+        const QTextCursor reached = browser_->textCursor();
+        if (isWholeLink(reached)) {
+            Announcement::announce(*browser_, tr("%1 link").arg(reached.selectedText().trimmed()));
+        }
+    };
+    connect(browser_, &QTextBrowser::anchorClicked, this, [this] { following_ = true; });
+    // Queued, as the browser brings the topic into view: after it.
+    connect(
+        browser_, &QTextBrowser::sourceChanged, this,
+        [this](const QUrl& source) {
+            if (std::exchange(following_, false)) {
+                Announcement::announce(*browser_, textAt(*browser_->document(), source.fragment()));
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 bool HelpWindow::showAnchor(const QString& anchor) {

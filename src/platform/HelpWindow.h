@@ -14,7 +14,8 @@ class ProgramFolder;
 // message line above the text says when the file or a topic cannot be found. The file is read
 // through HelpFileText, and nothing else is loaded: links to other files show nothing. The window
 // reads as a dialog titled "Korvane Help", Esc closes it, and the arrow keys move a cursor through
-// the text.
+// the text. A screen reader is told of each link Tab reaches ("Program Overview link") and, when
+// one is followed, of the topic it shows ("Program Overview").
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:
@@ -46,4 +47,5 @@ private:
     QPushButton* back_;
     QPushButton* forward_;
     HelpBrowser* browser_;
+    bool following_ = false; // a link is being followed
 };

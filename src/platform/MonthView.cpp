@@ -1,6 +1,8 @@
 #include "MonthView.h"
 
+#include "AccessibleTable.h"
 #include "Announcement.h"
+#include "MonthDaysReading.h"
 #include "TextContrast.h"
 
 #include <QAccessible>
@@ -14,6 +16,8 @@
 #include <QTableView>
 #include <QTextCharFormat>
 #include <QToolButton>
+
+#include <memory>
 
 namespace {
 
@@ -85,7 +89,8 @@ QTableView* nameDays(QCalendarWidget& calendar) {
 // hears the selected day of the month the table is named for as the calendar is reached.
 class CurrentDayOnFocus : public QObject {
 public:
-    explicit CurrentDayOnFocus(QTableView& days) : QObject(&days), days_(days) {
+    CurrentDayOnFocus(QTableView& days, const TableReading& reading)
+        : QObject(&days), days_(days), reading_(reading) {
         days.installEventFilter(this);
     }
 
@@ -99,24 +104,10 @@ protected:
     }
 
 private:
-    void tell() {
-        const QModelIndex current = days_.currentIndex();
-        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&days_);
-        if (!days_.hasFocus() || !current.isValid() || table == nullptr ||
-            table->tableInterface() == nullptr) {
-            return;
-        }
-        QAccessibleInterface* day =
-            table->tableInterface()->cellAt(current.row(), current.column());
-        if (day == nullptr) {
-            return;
-        }
-        QAccessibleEvent focus(&days_, QAccessible::Focus);
-        focus.setChild(table->indexOfChild(day));
-        QAccessible::updateAccessibility(&focus);
-    }
+    void tell() { AccessibleTable::currentCellFocused(days_, reading_); }
 
     QTableView& days_;
+    const TableReading& reading_; // lives as long as the table
 };
 
 } // namespace
@@ -142,7 +133,9 @@ void nameMonthParts(QCalendarWidget& calendar) {
         next->setAccessibleName("Next month");
     }
     if (QTableView* days = nameDays(calendar)) {
-        new CurrentDayOnFocus(*days);
+        auto reading = std::make_unique<MonthDaysReading>(calendar, *days);
+        new CurrentDayOnFocus(*days, *reading);
+        AccessibleTable::describe(*days, std::move(reading));
     }
     QObject::connect(&calendar, &QCalendarWidget::currentPageChanged, &calendar, [&calendar] {
         QTableView* days = nameDays(calendar);
@@ -164,6 +157,11 @@ void colourReadably(QCalendarWidget& calendar) {
     palette.setColor(QPalette::Highlight,
                      TextContrast::readable(palette.color(QPalette::Highlight),
                                             text.lightness() >= 128 ? text.darker(114) : text));
+    // The days of the months around are drawn in the disabled text colour (light grey): a grey
+    // that still reads on the days' ground keeps them apart from the month's own days.
+    palette.setColor(QPalette::Disabled, QPalette::Text,
+                     TextContrast::readable(palette.color(QPalette::Disabled, QPalette::Text),
+                                            palette.color(QPalette::Base)));
     calendar.setPalette(palette);
     for (const Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
         QTextCharFormat weekend = calendar.weekdayTextFormat(day);

@@ -9,14 +9,16 @@
 class QCalendarWidget;
 
 // Gives a month calendar's parts the names a screen reader reads: its arrow buttons "Previous
-// month" and "Next month", its table of days the month it shows ("March 2026"). The table taking
-// the focus tells its current day as focused, so that the selected day is heard at once. Every
-// month calendar of the program is named so.
+// month" and "Next month", its table of days the month it shows ("March 2026"), each day its
+// date ("Friday, 18 December 2026") and each day name its weekday (MonthDaysReading). The table
+// taking the focus tells its current day as focused, so that the selected day is heard at once.
+// Every month calendar of the program is named so.
 void nameMonthParts(QCalendarWidget& calendar);
 
 // Colours a month calendar so that every text of it reads at TextContrast::kReadable: its title
 // bar and selected day on a shade of the highlight their text reads on, its weekend days in a
-// red that reads on the days' ground and on the day names' ground. Every month calendar of the
+// red that reads on the days' ground and on the day names' ground, the days of the months around
+// in a grey that reads on the days' ground. Every month calendar of the
 // program is coloured so.
 void colourReadably(QCalendarWidget& calendar);
 

@@ -14,6 +14,12 @@ class QRadioButton;
 // option was selected already by a click or from code. The click never runs inside itself: an
 // option selected while the click runs (from its own code, or by input handled at one of its
 // yields) is selected at once and clicked after the running click has returned.
+//
+// The keyboard reaches the group as the desktop's option groups: the group is one stop of Tab,
+// on its selected option (the first one that can take the focus while the selected one cannot),
+// and the arrow keys select the option after or before the focused one as they stand (row by
+// row), round the group, taking the focus with them, as a click on it would. A group taken out of
+// the Tab order (no option of it a Tab stop) stays out.
 class OptionGroup : public QObject {
     Q_OBJECT
 public:
@@ -32,8 +38,14 @@ public:
 signals:
     void clicked(int index);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void runClick(int index);
+    // The option an arrow key goes to from option index, step 1 (on) or -1 (back); -1 for none.
+    int optionAfter(int index, int step) const;
+    void keepTabStopOnSelection();
 
     QButtonGroup* group_;
     std::vector<QRadioButton*> buttons_;

@@ -1,14 +1,17 @@
 // Every window of the program and every panel in it, opened as a person opens it on this screen:
 // no caption is cut or covered, whatever fonts this platform has, and a screen reader reads what
-// shows and nothing that another control covers, and every caption stands out from what lies
-// under it.
+// shows and nothing that another control covers, every caption stands out from what lies under
+// it, and every option group is reached and used by keys as the desktop's are.
 #include "CaptionFit.h"
+#include "AccessibilityEvents.h"
 #include "DrawnContrast.h"
 #include "FakePlatform.h"
 #include "MainWindow.h"
+#include "OptionGroup.h"
 #include "Panel3D.h"
 #include "PrintPanelOpenings.h"
 #include "PrintPreview.h"
+#include "QuotesWindow.h"
 #include "RegisterWindows.h"
 #include "ScreenReader.h"
 #include "Services.h"
@@ -26,7 +29,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QStyle>
+#include <QTableView>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -339,6 +345,48 @@ QStringList misread(QWidget& window) {
     return faults;
 }
 
+// Every text of each month calendar that shows (its day names, week numbers and days, the greyed
+// days of the months around included) in the colour the calendar draws it in, against the ground
+// it is drawn on in the window's picture.
+QStringList unreadableDays(QWidget& window, const QImage& image) {
+    QStringList faults;
+    const qreal scale = image.devicePixelRatio();
+    for (const QCalendarWidget* calendar : window.findChildren<QCalendarWidget*>()) {
+        auto* days = calendar->findChild<QTableView*>("qt_calendar_calendarview");
+        if (days == nullptr || !days->isVisible() || !seenSomewhere(*days, window)) {
+            continue;
+        }
+        const QAbstractItemModel* model = days->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            for (int col = 0; col < model->columnCount(); ++col) {
+                const QModelIndex index = model->index(row, col);
+                const QRect cell = days->visualRect(index).adjusted(1, 1, -1, -1);
+                const QPoint at = days->viewport()->mapTo(&window, cell.topLeft());
+                const QRect inPicture =
+                    QRect((QPointF(at) * scale).toPoint(), (QSizeF(cell.size()) * scale).toSize())
+                        .intersected(image.rect());
+                if (inPicture.isEmpty()) {
+                    continue;
+                }
+                // The selected day is drawn in the highlighted text colour, every other one in
+                // the colour the calendar gives it.
+                const QColor text = days->selectionModel()->isSelected(index)
+                                        ? days->palette().color(QPalette::HighlightedText)
+                                        : model->data(index, Qt::ForegroundRole).value<QColor>();
+                const QColor under = groundOf(image, inPicture);
+                const double contrast = TextContrast::ratio(text, under);
+                if (contrast < TextContrast::kReadable) {
+                    faults.append(QStringLiteral("%1 day \"%2\": %3 on %4, %5:1")
+                                      .arg(calendar->objectName(), model->data(index).toString(),
+                                           text.name(), under.name())
+                                      .arg(contrast, 0, 'f', 2));
+                }
+            }
+        }
+    }
+    return faults;
+}
+
 // Every caption of an enabled control that shows, against what lies under it as drawn (a push
 // button's face: its button colour): the control's text colour, or for a 3-D panel (which picks
 // its own) the colour of its letters as drawn, stands out at least as far as ordinary text must.
@@ -385,6 +433,72 @@ QStringList unreadableCaptions(QWidget& window) {
                                        (panel != nullptr ? panel->shownText() : QString()))
                               .arg(contrast, 0, 'f', 2)
                               .arg(under.name()));
+        }
+    }
+    return faults + unreadableDays(window, image);
+}
+
+// How each option group that shows meets the keyboard, as a screen reader hears it: Tab from the
+// stop before it reaches the group on its selected option, read as checked, and the arrow keys
+// select another option and back, each as a click, the focus going with the selection.
+QStringList optionGroupsMisbehaving(QWidget& window) {
+    QStringList faults;
+    AccessibilityEvents heard;
+    for (OptionGroup* group : window.findChildren<OptionGroup*>()) {
+        const int chosen = group->selected();
+        if (chosen < 0) {
+            continue;
+        }
+        QRadioButton* option = group->button(chosen);
+        QList<QWidget*> options;
+        bool inTabOrder = false;
+        int usable = 0;
+        for (int index = 0; index < group->count(); ++index) {
+            options.append(group->button(index));
+            inTabOrder = inTabOrder || (group->button(index)->focusPolicy() & Qt::TabFocus) != 0;
+            usable += group->button(index)->isVisible() && group->button(index)->isEnabled();
+        }
+        if (!option->isVisible() || !option->isEnabled() || !inTabOrder) {
+            continue;
+        }
+        const QString what = QStringLiteral("%1 \"%2\"").arg(group->objectName(), option->text());
+        // The Tab stop before the group.
+        QWidget* before = option->previousInFocusChain();
+        while (before != option &&
+               (options.contains(before) || before == &window || !before->isVisible() ||
+                !before->isEnabled() || (before->focusPolicy() & Qt::TabFocus) == 0)) {
+            before = before->previousInFocusChain();
+        }
+        before->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        heard.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        if (QApplication::focusWidget() != option) {
+            const auto* reached = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+            faults.append(what + " not reached by Tab: " +
+                          (reached != nullptr ? reached->text() : QString("another control")));
+            continue;
+        }
+        const QList<AccessibilityEvents::Event> moves = heard.focusMoves();
+        if (moves.isEmpty() || moves.last().object != option ||
+            !QAccessible::queryAccessibleInterface(option)->state().checked) {
+            faults.append(what + " not heard as the checked option");
+        }
+        if (usable < 2) {
+            continue;
+        }
+        QSignalSpy clicks(group, &OptionGroup::clicked);
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up}) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            QCoreApplication::processEvents();
+        }
+        if (clicks.size() != 2 || clicks.at(0).at(0).toInt() == chosen ||
+            clicks.at(1).at(0).toInt() != chosen || group->selected() != chosen ||
+            QApplication::focusWidget() != option) {
+            faults.append(what + QStringLiteral(": the arrows did not select another option and "
+                                                "back (%1 clicks)")
+                                     .arg(clicks.size()));
         }
     }
     return faults;
@@ -489,6 +603,8 @@ const Opening kOpenings[] = {
     {"Main", nullptr},
     {"Crossword", toolbarButton(2)},
     {"Quotes", toolbarButton(3)},
+    {"QuotesDisplayOption", toolbarButton(3),
+     [](QWidget& window) { static_cast<QuotesWindow&>(window).displayOptionButton->click(); }},
     {"Hangman", toolbarButton(4)},
     {"Quiz", toolbarButton(5)},
     {"MatchingLevel1", toolbarButton(6)},
@@ -498,6 +614,8 @@ const Opening kOpenings[] = {
     {"GeneralThoughts", toolbarButton(10)},
     {"HumorousThoughts", toolbarButton(11)},
     {"Planner", toolbarButton(12)},
+    {"PlannerCalendarOptions", toolbarButton(12),
+     [](QWidget& window) { static_cast<PlannerWindow&>(window).OpenCalendarOptions(); }},
     {"ToDo", toolbarButton(13)},
     {"Dates", toolbarButton(14)},
     {"Calendar", toolbarButton(15)},
@@ -532,6 +650,20 @@ INSTANTIATE_TEST_SUITE_P(, EveryWindow,
                          ::testing::Combine(::testing::ValuesIn(everyOpening()),
                                             ::testing::Values(Display::Smaller,
                                                               Display::FullScreen)),
+                         caseName);
+
+// The keys do not depend on the screen: the option groups are tried on one.
+class OptionGroupsOfEveryWindow : public EveryWindow {};
+
+TEST_P(OptionGroupsOfEveryWindow, AreReachedOnTheirSelectionAndSelectedByArrows) {
+    const auto& [opening, display] = GetParam();
+    const QStringList faults = findInOpened(opening, display, optionGroupsMisbehaving);
+    EXPECT_TRUE(faults.isEmpty()) << opening.name << ":\n" << faults.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(, OptionGroupsOfEveryWindow,
+                         ::testing::Combine(::testing::ValuesIn(everyOpening()),
+                                            ::testing::Values(Display::Smaller)),
                          caseName);
 
 } // namespace

@@ -266,6 +266,68 @@ TEST_P(PrintPanelInUse, AScreenReaderReadsEveryTextOfThePreviewedPageInOrder) {
     });
 }
 
+// Enlarged, the page covers the panel's controls on its left: Tab, "Auto Size" and a new opening
+// leave the focus only on what shows, never on a control the page covers ("&Cancel"), and a
+// screen reader hears of no such control; at the normal size they are all back.
+TEST_P(PrintPanelInUse, AnEnlargedPageKeepsTheKeyboardOnWhatShows) {
+    withPanelOpen([](QWidget& window, PrintPreviewPanel& panel) {
+        const auto shows = [&](QWidget* control) {
+            if (control == nullptr || !control->isVisible() || !panel.isAncestorOf(control)) {
+                return false;
+            }
+            if (control == panel.enlargeButton || control == panel.autoSizeButton ||
+                control == panel.preview || panel.preview->isAncestorOf(control)) {
+                return true;
+            }
+            const QRect place(control->mapTo(&panel, QPoint(0, 0)), control->size());
+            return !place.intersects(panel.preview->geometry());
+        };
+        const auto showing = [&] {
+            QList<QWidget*> shown;
+            for (QWidget* control : window.findChildren<QWidget*>()) {
+                if (control->isVisible()) {
+                    shown.append(control);
+                }
+            }
+            return shown;
+        };
+        const QList<QWidget*> normal = showing();
+        panel.enlargeButton->setFocus();
+        settle();
+        forgetEventsHeard();
+        QTest::keyClick(panel.enlargeButton, Qt::Key_Space);
+        settle();
+        ASSERT_EQ(panel.enlargeButton->text(), "Normal");
+        for (const std::string& stop : tabStops()) {
+            EXPECT_TRUE(shows(QApplication::focusWidget())) << stop;
+        }
+        QTest::keyClick(panel.autoSizeButton, Qt::Key_Space);
+        settle();
+        EXPECT_TRUE(shows(QApplication::focusWidget()))
+            << "Auto Size left the focus on " << described(QApplication::focusWidget());
+        EXPECT_EQ(focusMovesAstray(shows).join('\n').toStdString(), "");
+        panel.commandButtons[2]->click();
+        settle();
+        forgetEventsHeard();
+        GetParam().print(window);
+        settle();
+        ASSERT_TRUE(panel.isOpen());
+        EXPECT_EQ(described(QApplication::focusWidget()), described(panel.enlargeButton));
+        EXPECT_EQ(focusMovesAstray(shows).join('\n').toStdString(), "");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        settle();
+        EXPECT_EQ(panel.enlargeButton->text(), "Enlarge");
+        EXPECT_EQ(described(QApplication::focusWidget()), described(panel.commandButtons[2]));
+        QStringList changed;
+        for (QWidget* control : window.findChildren<QWidget*>()) {
+            if (showing().contains(control) != normal.contains(control)) {
+                changed.append(described(control).c_str());
+            }
+        }
+        EXPECT_EQ(changed.join('\n').toStdString(), "") << "what the page covered shows again";
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(, PrintPanelInUse, ::testing::ValuesIn(printPanelOpenings()),
                          [](const auto& info) { return std::string(info.param.name); });
 

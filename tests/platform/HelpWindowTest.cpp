@@ -171,8 +171,8 @@ TEST_F(HelpTest, EveryHelpFileGivesAPageOrTheMessagePromptly) {
 }
 
 // By keys and a screen reader: the window reads as a dialog with its title, the arrow keys move
-// through the topic shown with a cursor whose moves are told, and Esc or closing the window gives the
-// focus back to the control that had it.
+// through the topic shown with a cursor whose moves are told, and Esc or closing the window gives
+// the focus back to the control that had it.
 TEST_F(HelpTest, IsReadMovedThroughAndLeftByKeys) {
     QWidget activity;
     auto* field = new QLineEdit(&activity);
@@ -231,6 +231,34 @@ TEST_F(HelpTest, StaysUsableOverAModalWindow) {
     viewer.showTopic(1000);
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(topLine(window.browser()), "Program Overview");
+}
+
+// A screen reader hears each link Tab reaches and, when Enter follows it, the topic it brings.
+TEST_F(HelpTest, LinksAreHeardWhenReachedAndFollowed) {
+    viewer.showContents();
+    HelpWindow& window = shownWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTextBrowser& text = window.browser();
+    text.setFocus();
+    QCoreApplication::processEvents();
+    AccessibilityEvents heard;
+    QTest::keyClick(&text, Qt::Key_Tab);
+    EXPECT_EQ(heard.announcements().join('|').toStdString(), "Program Overview link");
+    heard.clear();
+    QTest::keyClick(&text, Qt::Key_Tab);
+    EXPECT_EQ(heard.announcements().join('|').toStdString(), "Crossword Puzzles link");
+    heard.clear();
+    QTest::keyClick(&text, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(topLine(text), "Crossword Puzzles \xE2\x80\x93 how to play");
+    EXPECT_EQ(heard.announcements().join('|').toStdString(),
+              "Crossword Puzzles \xE2\x80\x93 how to play");
+    // A topic the program shows (help asked for from a window) is told by the window's own
+    // showing, not as a link followed.
+    heard.clear();
+    viewer.showTopic(1000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(heard.announcements().join('|').toStdString(), "");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "TextContrast.h"
 
 #include <QAccessible>
+#include <QAccessibleTableCellInterface>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QLocale>
@@ -19,6 +20,11 @@
 #include <functional>
 
 namespace {
+
+// A date as a screen reader reads a day of the calendar.
+QString dateRead(const QDate& date) {
+    return QLocale::c().toString(date, "dddd, d MMMM yyyy");
+}
 
 class MonthViewTest : public ::testing::Test {
 protected:
@@ -170,13 +176,95 @@ TEST_F(MonthViewTest, TheDaysTakingTheFocusTellTheSelectedDay) {
                                      QString::number(date.year()));
         EXPECT_EQ(moves[1].object, view(0));
         EXPECT_EQ(moves[1].role, QAccessible::Cell);
-        EXPECT_EQ(moves[1].name, QString::number(date.day()));
+        EXPECT_EQ(moves[1].name, dateRead(date));
         // The day a key moves to is told on the same cell numbering.
         heard.clear();
         press(0, Qt::Key_Right);
         press(0, Qt::Key_Left);
         ASSERT_FALSE(heard.focusMoves().isEmpty());
         EXPECT_EQ(heard.focusMoves().last().child, moves[1].child);
+    }
+}
+
+// Each key that moves the day tells the day reached by its date, as a cell of its own that a
+// screen reader reads alone (not in a table, whose whole row it reads at each new row); a day
+// name reads as the weekday and a week number as the week. Every cell of the days reads the date
+// it shows, the days of the months around included, whatever the first weekday, with or without
+// week numbers, in either month of two.
+TEST_F(MonthViewTest, EveryDayReadsAsItsDateAndEveryHeaderAsWhatItNames) {
+    QApplication::setActiveWindow(&picker);
+    picker.setMonthsShown(2);
+    picker.setSelectedDate({2026, 12, 18}); // in the second month
+    view(1)->setFocus();
+    AccessibilityEvents heard;
+    QStringList told;
+    QStringList wanted;
+    for (const Qt::Key key :
+         {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up, Qt::Key_Down, Qt::Key_Down}) {
+        heard.clear();
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QCoreApplication::processEvents();
+        const QList<AccessibilityEvents::Event> moves = heard.focusMoves();
+        ASSERT_FALSE(moves.isEmpty());
+        const AccessibilityEvents::Event& move = moves.last();
+        told.append(move.name + (move.role == QAccessible::Cell ? "" : " (not a cell)"));
+        wanted.append(dateRead(picker.selectedDate()));
+    }
+    EXPECT_EQ(told.join('\n').toStdString(), wanted.join('\n').toStdString());
+    EXPECT_NE(QAccessible::queryAccessibleInterface(view(0))->role(), QAccessible::Table);
+
+    for (const int firstWeekday : {1, 2, 4, 7}) {
+        for (const bool weekNumbers : {true, false}) {
+            picker.setFirstWeekday(firstWeekday);
+            picker.setWeekNumbersShown(weekNumbers);
+            for (const QDate shown : {QDate(2026, 2, 1), QDate(2026, 3, 15), QDate(2025, 6, 30)}) {
+                picker.setSelectedDate(shown);
+                for (int month = 0; month < 2; ++month) {
+                    const std::string where = QStringLiteral("weekday %1, %2, %3, month %4")
+                                                  .arg(firstWeekday)
+                                                  .arg(weekNumbers ? "weeks" : "no weeks")
+                                                  .arg(shown.toString(Qt::ISODate))
+                                                  .arg(month)
+                                                  .toStdString();
+                    QTableView* days = view(month);
+                    QAccessibleTableInterface* table =
+                        QAccessible::queryAccessibleInterface(days)->tableInterface();
+                    ASSERT_NE(table, nullptr) << where;
+                    const QAbstractItemModel* model = days->model();
+                    const int firstDay = model->columnCount() - 7;
+                    ASSERT_EQ(table->rowCount(), 6) << where;
+                    ASSERT_EQ(table->columnCount(), 7) << where;
+                    for (int row = 0; row < 6; ++row) {
+                        for (int col = 0; col < 7; ++col) {
+                            QAccessibleInterface* cell = table->cellAt(row, col);
+                            ASSERT_NE(cell, nullptr) << where;
+                            const QString name = cell->text(QAccessible::Name);
+                            const QDate date = QLocale::c().toDate(name, "dddd, d MMMM yyyy");
+                            ASSERT_TRUE(date.isValid()) << where << ": " << name.toStdString();
+                            // The day drawn in the cell.
+                            EXPECT_EQ(QString::number(date.day()),
+                                      model->data(model->index(row + 1, col + firstDay)).toString())
+                                << where << ": " << name.toStdString();
+                            const QList<QAccessibleInterface*> headers =
+                                cell->tableCellInterface()->columnHeaderCells();
+                            ASSERT_FALSE(headers.isEmpty()) << where;
+                            EXPECT_EQ(headers.first()->text(QAccessible::Name),
+                                      QLocale::c().dayName(date.dayOfWeek()))
+                                << where;
+                            const QList<QAccessibleInterface*> weeks =
+                                cell->tableCellInterface()->rowHeaderCells();
+                            ASSERT_FALSE(weeks.isEmpty()) << where;
+                            const QDate monday = date.addDays(1 - date.dayOfWeek());
+                            if (firstWeekday == 2) {
+                                EXPECT_EQ(weeks.first()->text(QAccessible::Name),
+                                          QStringLiteral("Week %1").arg(monday.weekNumber()))
+                                    << where;
+                            }
+                        }
+                    }
+                }
+            }
+        }
     }
 }
 
@@ -260,8 +348,8 @@ TEST_F(MonthViewTest, OptionsOutsideTheirRangesChangeNothing) {
 
 // The month's name and year on the title bar, the day names, every day of the month (the weekend's
 // in red, the selected one on the highlight, today marked in red) stand out from what lies under
-// them in the picture of the widget that holds the calendar. Days of the months around are greyed
-// as out of reach and left aside.
+// them in the picture of the widget that holds the calendar, the greyed days of the months around
+// too.
 void expectEveryTextReadable(QCalendarWidget& calendar, QWidget& holder, const QImage& image,
                              const std::string& which) {
     const auto measure = [&](const QWidget& part, const QRect& area, const QString& what) {
@@ -283,12 +371,8 @@ void expectEveryTextReadable(QCalendarWidget& calendar, QWidget& holder, const Q
     for (int row = 0; row < model->rowCount(); ++row) {
         for (int column = firstColumn; column < model->columnCount(); ++column) {
             const QModelIndex index = model->index(row, column);
-            const int day = model->data(index).toInt();
-            const bool otherMonth = row > 0 && ((row == 1 && day > 20) || (row >= 5 && day < 15));
-            if (!otherMonth) {
-                measure(*table->viewport(), table->visualRect(index).adjusted(1, 1, -1, -1),
-                        model->data(index).toString());
-            }
+            measure(*table->viewport(), table->visualRect(index).adjusted(1, 1, -1, -1),
+                    model->data(index).toString());
         }
     }
 }

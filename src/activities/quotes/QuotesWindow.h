@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ActivityWindow.h"
+#include "PanelModality.h"
 #include "QuoteState.h"
 
 #include <array>
@@ -233,6 +234,8 @@ private:
     void OpenSoundInformation();
     void setCancelButton(QPushButton* button);
     void setInTabOrder(QWidget* control, bool inTabOrder);
+    // The Display Option panel goes, giving the keyboard and what it covered back to the window.
+    void hideDisplayOptionPanel();
     void StartButtonGotFocus();
 
     // The start (QuotesWindowStart.cpp).
@@ -306,6 +309,8 @@ private:
     int upperColour_ = 0;
     int lowerColour_ = 0;
     InWindowDrag* drag_ = nullptr;
+    // The Display Option panel holds the keyboard while it shows.
+    PanelModality displayOptionModality_;
 
     QuoteState state_;
     int panelMode_ = 0;

@@ -38,28 +38,39 @@ void QuotesWindow::ToggleDisplayOptions() {
     displayOptionAction->setChecked(true);
     displayOptionPanel->show();
     displayOptionPanel->raise();
+    // Tab goes round the panel alone, and the word boxes it covers are out of reach. First, so
+    // that the focus is in the panel before the window's controls are disabled, and goes back
+    // to the one that had it when the panel closes.
+    displayOptionModality_.open(*displayOptionPanel, *displayOptionOkButton);
     setCancelButton(displayOptionOkButton);
     reportPanel->hide();
     reportAction->setChecked(false);
     SetQuoteControls(false);
     checkButton->setEnabled(false);
     wordsFrame->setEnabled(false);
-    displayOptionOkButton->setFocus(Qt::OtherFocusReason);
 }
 
 void QuotesWindow::CloseDisplayOptions() {
-    displayOptionAction->setChecked(false);
     setCancelButton(exitButton);
     if (startButton->text() != "&Start") {
         checkButton->setEnabled(true);
     }
-    displayOptionPanel->hide();
     SetQuoteControls(true);
     wordsFrame->setEnabled(panelMode_ != QuoteRules::WordEntry);
     if (panelMode_ == QuoteRules::TwoPanels) {
         modeMenu->setEnabled(true);
     }
     SetOptionMenus(true);
+    // Last, so that the focus goes back to the control that had it, now usable again.
+    hideDisplayOptionPanel();
+}
+
+void QuotesWindow::hideDisplayOptionPanel() {
+    if (displayOptionModality_.isOpen()) {
+        displayOptionModality_.close();
+    }
+    displayOptionPanel->hide();
+    displayOptionAction->setChecked(false);
 }
 
 void QuotesWindow::IncreaseQuoteNumber() {
@@ -104,6 +115,7 @@ void QuotesWindow::MeasurePanelHeights() {
 }
 
 void QuotesWindow::SetOnePanel() {
+    hideDisplayOptionPanel();
     if (OnePanelHeight >= 1) {
         upperPanelHolder->resize(upperPanelHolder->width(), Twips::toPixels(OnePanelHeight));
         upperPanel->resize(upperPanel->width(), Twips::toPixels(OnePanelHeight - 145));
@@ -127,6 +139,7 @@ void QuotesWindow::SetTwoPanels() {
         twoPanelsAction->setChecked(true);
         return;
     }
+    hideDisplayOptionPanel();
     ResetDisplayOptions();
     setPanelMode(QuoteRules::TwoPanels);
     ApplyPanelMode();
@@ -156,8 +169,7 @@ void QuotesWindow::ApplyPanelMode() {
     wordsMenu->setEnabled(!wordEntry);
     accuracyGauge->setFloodPercent(twoPanels ? 0 : Panel3D::kNoFlood);
     reportAction->setEnabled(false);
-    displayOptionPanel->hide();
-    displayOptionAction->setChecked(false);
+    hideDisplayOptionPanel();
     moveCount->setCaption("0");
     accuracyGauge->setCaption(twoPanels ? QString() : QString("0"));
     state_.Accuracy = 0;

@@ -61,8 +61,7 @@ void QuotesWindow::PrepareStart() {
     if (displayOptionPanel->isVisible()) {
         // A start closes the Display Option panel: its mark goes and Esc is the exit's again, as
         // its "&OK" would leave them; the options stay as the start sets them.
-        displayOptionPanel->hide();
-        displayOptionAction->setChecked(false);
+        hideDisplayOptionPanel();
         setCancelButton(exitButton);
         for (QPushButton* command :
              {startButton, exitButton, checkButton, closeReportButton, displayOptionButton}) {

@@ -55,6 +55,7 @@ void QuotesWindow::ClearGroupingChecks() {
 }
 
 void QuotesWindow::SetupWordEntry() {
+    hideDisplayOptionPanel();
     upperAuthor->hide();
     lowerAuthor->hide();
     QCoreApplication::processEvents();

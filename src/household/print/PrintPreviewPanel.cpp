@@ -12,7 +12,7 @@
 #include "TextMeasure.h"
 #include "Twips.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -202,9 +202,9 @@ void PrintPreviewPanel::open(Sample sample) {
     raise();
     enlargeButton->raise();
     autoSizeButton->raise();
-    // The focus is on "&Cancel" before what the panel covers goes, so that it never passes over
-    // a control that is hiding.
-    modality_.open(*this, *commandButtons[2]);
+    // The focus is on "&Cancel" ("Normal" on an enlarged page) before what the panel covers goes,
+    // so that it never passes over a control that is hiding.
+    modality_.open(*this, *escapeButton());
     QCoreApplication::processEvents();
     rebuild();
 }
@@ -252,7 +252,7 @@ void PrintPreviewPanel::PreviewPanelCommand(int index) {
                                             "clipboard."),
                              QStringLiteral("Copy Option"), Dialogs::Icon::Exclamation});
         }
-        commandButtons[2]->setFocus();
+        escapeButton()->setFocus();
         break;
     case 4:
         printDocument(services_.printer, dialogs, preview->layout().document(),
@@ -272,7 +272,9 @@ void PrintPreviewPanel::TogglePreviewSize() {
         preview->setGeometry(Twips::toPixels(config_.enlargedLeft, 0, width, 0).x(), now.y(),
                              Twips::toPixels(width, 0).width(), now.height());
         preview->setZoom(PrintPreview::kPageWidth);
+        hideWhatThePageCovers();
     } else {
+        showWhatThePageCovered();
         enlargeButton->setText(kEnlarge);
         const ProgramState& program = services_.program;
         preview->setGeometry(Twips::toPixels(program.PreviewNormalLeft), now.y(),
@@ -300,8 +302,34 @@ void PrintPreviewPanel::AutoSizePrintFont() {
     preview->raise();
     enlargeButton->raise();
     autoSizeButton->raise();
-    commandButtons[2]->setFocus();
+    escapeButton()->setFocus();
     rebuild();
+}
+
+void PrintPreviewPanel::hideWhatThePageCovers() {
+    const QRect page = preview->geometry();
+    const auto controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    QWidget* focus = QApplication::focusWidget();
+    for (QWidget* control : controls) {
+        if (control != preview && control != enlargeButton && control != autoSizeButton &&
+            !control->isHidden() && control->geometry().intersects(page)) {
+            if (focus != nullptr && (focus == control || control->isAncestorOf(focus))) {
+                enlargeButton->setFocus();
+                focus = nullptr;
+            }
+            control->hide();
+            underPage_.emplace_back(control);
+        }
+    }
+}
+
+void PrintPreviewPanel::showWhatThePageCovered() {
+    for (const QPointer<QWidget>& control : underPage_) {
+        if (!control.isNull()) {
+            control->show();
+        }
+    }
+    underPage_.clear();
 }
 
 void PrintPreviewPanel::SetGuideLines(int index) {

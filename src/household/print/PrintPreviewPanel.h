@@ -4,10 +4,12 @@
 #include "PanelModality.h"
 #include "PrintPreview.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
@@ -91,9 +93,14 @@ private:
     void showFontSettings(Sample sample = Sample::Update);
     void showSampleSize();
     void showSampleFont(const QFont& font);
+    // The enlarged page covers the panel's controls on its left: they hide, the focus going first
+    // to "Normal" when it was on one of them; at the normal size they show again.
+    void hideWhatThePageCovers();
+    void showWhatThePageCovered();
 
     Services& services_;
     Config config_;
     PanelModality modality_;
+    std::vector<QPointer<QWidget>> underPage_; // what the enlarged page hides
     bool loading_ = false;
 };

@@ -1,8 +1,11 @@
 #include "QuotesWindowFixture.h"
 
 #include "AccessibilityEvents.h"
+#include "PanelHoldsKeyboard.h"
+
 #include "QuoteRules.h"
 #include "ScreenReader.h"
+#include <QRegularExpression>
 
 namespace {
 
@@ -188,6 +191,35 @@ TEST_F(QuotesKeyboardTest, EveryKeyOnABoxIsHeard) {
     for (const AccessibilityEvents::Event& move : everyFocusMove.focusMoves()) {
         EXPECT_FALSE(move.name.isEmpty()) << "a focus move onto an unnamed " << move.role;
         EXPECT_TRUE(move.showing);
+    }
+}
+
+// The Display Option panel holds the keyboard while it shows: Tab goes round its own controls,
+// never to the word boxes it covers, and "&OK" gives the window back with the focus where it was.
+TEST_F(QuotesKeyboardTest, TheDisplayOptionPanelHoldsTheKeyboard) {
+    start(10);
+    click(window->startButton); // "&End"
+    ASSERT_TRUE(window->displayOptionButton->isEnabled());
+    window->displayOptionButton->setFocus();
+    press(Qt::Key_Space);
+    ASSERT_TRUE(window->displayOptionPanel->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), window->displayOptionOkButton);
+    // The panels the word boxes stand in show round it, and are read so.
+    const QStringList reached = reachedPastPanel(*window->displayOptionPanel);
+    EXPECT_EQ(reached
+                  .filter(QRegularExpression(QStringLiteral("^(?!shows beneath: Panel3D (%1|%2) )")
+                                                 .arg(window->upperPanelHolder->objectName(),
+                                                      window->upperPanel->objectName())))
+                  .join('\n')
+                  .toStdString(),
+              "");
+    window->displayOptionOkButton->setFocus();
+    press(Qt::Key_Space);
+    EXPECT_FALSE(window->displayOptionPanel->isVisible());
+    EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(),
+              window->displayOptionButton->objectName().toStdString());
+    for (int box = 0; box < 10; ++box) {
+        EXPECT_TRUE(upper(box)->isVisible()) << box;
     }
 }
 
