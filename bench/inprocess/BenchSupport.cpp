@@ -8,8 +8,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QRawFont>
 #include <QTimer>
+#include <private/qfontengine_p.h>
+#include <private/qrawfont_p.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -25,11 +28,44 @@ double msSince(const QElapsedTimer& clock) {
     return clock.nsecsElapsed() / 1e6;
 }
 
+namespace {
+
+// The kind of outlines a font file holds, told by the signature it starts with; a collection of
+// faces by the tables of the face in use. OpenType faces of PostScript outlines keep them in a
+// "CFF " (or "CFF2") table, TrueType ones in a "glyf" table.
+QString outlinesOf(const QString& file, const QRawFont& face) {
+    QFile font(file);
+    const QByteArray start = font.open(QIODevice::ReadOnly) ? font.read(4) : QByteArray();
+    if (start == "OTTO") {
+        return QStringLiteral("CFF outlines");
+    }
+    if (start == QByteArray("\x00\x01\x00\x00", 4) || start == "true") {
+        return QStringLiteral("TrueType outlines");
+    }
+    if (start.startsWith("\x80\x01") || start.startsWith("%!")) {
+        return QStringLiteral("Type 1 outlines");
+    }
+    if (start == "ttcf") {
+        if (!face.fontTable("CFF ").isEmpty() || !face.fontTable("CFF2").isEmpty()) {
+            return QStringLiteral("CFF outlines");
+        }
+        if (!face.fontTable("glyf").isEmpty()) {
+            return QStringLiteral("TrueType outlines");
+        }
+    }
+    return QStringLiteral("outlines of no known kind");
+}
+
+} // namespace
+
 QString faceOf(const PrintFont& font) {
     const QRawFont face = QRawFont::fromFont(referenceFont(font));
-    // OpenType faces of PostScript outlines keep them in a "CFF " (or "CFF2") table.
-    const bool cff = !face.fontTable("CFF ").isEmpty() || !face.fontTable("CFF2").isEmpty();
-    return face.familyName() + (cff ? ", CFF outlines" : ", TrueType outlines");
+    // The file the font engine reads the glyphs from: the one the print text is measured and
+    // drawn with, whatever file the system's font matching would name for the family.
+    const QFontEngine* engine = QRawFontPrivate::get(face)->fontEngine;
+    const QString file =
+        engine != nullptr ? QFile::decodeName(engine->faceId().filename) : QString();
+    return face.familyName() + ", " + QFileInfo(file).fileName() + ", " + outlinesOf(file, face);
 }
 
 double median(std::vector<double> values) {

@@ -25,8 +25,8 @@ namespace bench {
 double msSince(const QElapsedTimer& clock);
 double median(std::vector<double> values);
 
-// The face a print font is measured and drawn in, and the kind of its outlines ("DejaVu Serif,
-// TrueType outlines"): the system's font matching picks it.
+// The face a print font is measured and drawn in, the file the font engine reads it from and the
+// kind of outlines that file holds ("DejaVu Serif, DejaVuSerif.ttf, TrueType outlines").
 QString faceOf(const PrintFont& font);
 
 // A program folder of its own, removed at the end, under the real platform.

@@ -31,7 +31,8 @@ PrintLayout::Orientation PrintLayout::orientation() const {
 
 void PrintLayout::setOrientation(Orientation orientation) {
     if (orientation != this->orientation()) {
-        std::swap(page_.width, page_.height);
+        // Side margins that left room across may leave too little of the paper's other side.
+        setPage({page_.height, page_.width, page_.left, page_.top, page_.right, page_.bottom});
     }
 }
 

@@ -1,4 +1,5 @@
 #include "PrintLayout.h"
+#include "ReadableRoom.h"
 #include "TextMeasure.h"
 
 #include <gtest/gtest.h>
@@ -181,6 +182,60 @@ TEST_F(PrintLayoutTest, OrientationSwapsThePageAndMarginsStayAcrossDocuments) {
     EXPECT_EQ(layout.document().page, layout.page());
     EXPECT_DOUBLE_EQ(layout.currentX(), 0);
     EXPECT_EQ(layout.orientation(), PrintLayout::Orientation::Landscape);
+}
+
+// Margins that leave less than a readable room, however they come, are narrowed in proportion until
+// they leave it; margins that leave it stay as they are.
+TEST_F(PrintLayoutTest, MarginsThatLeaveNoReadableRoomAreNarrowedUntilTheyDo) {
+    constexpr double mm = 1440 / 25.4;
+    constexpr double least = ReadableRoom::kLeastRoom;
+    const struct {
+        const char* name;
+        std::function<void(PrintLayout&)> set;
+        PageGeometry kept;
+    } cases[] = {
+        {"A4, margins of 25 mm: room to spare",
+         [](PrintLayout& l) {
+             l.setPage({210 * mm, 297 * mm, 25 * mm, 25 * mm, 25 * mm, 25 * mm});
+         },
+         {210 * mm, 297 * mm, 25 * mm, 25 * mm, 25 * mm, 25 * mm}},
+        {"A5, margins of 90 mm, more than the paper",
+         [](PrintLayout& l) {
+             l.setPage({148 * mm, 210 * mm, 90 * mm, 90 * mm, 90 * mm, 90 * mm});
+         },
+         {148 * mm, 210 * mm, (148 * mm - least) / 2, (210 * mm - least) / 2,
+          (148 * mm - least) / 2, (210 * mm - least) / 2}},
+        {"letter, a left margin three times the right",
+         [](PrintLayout& l) { l.setMargins(9000, 0, 3000, 0); },
+         {12240, 15840, (12240 - least) * 0.75, 0, (12240 - least) * 0.25, 0}},
+        {"paper smaller than the room",
+         [](PrintLayout& l) {
+             l.setPage({2000, 3000, 100, 100, 100, 100});
+         },
+         {2000, 3000, 0, 0, 0, 0}},
+        {"side margins that leave room across, turned to the paper's short side",
+         [](PrintLayout& l) {
+             l.setPage({15840, 12240, 4000, 0, 4000, 0});
+             l.setOrientation(PrintLayout::Orientation::Portrait);
+         },
+         {12240, 15840, (12240 - least) / 2, 0, (12240 - least) / 2, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrintLayout fresh;
+        c.set(fresh);
+        const PageGeometry& page = fresh.page();
+        for (const auto& [got, wanted] : {std::pair{page.width, c.kept.width},
+                                          {page.height, c.kept.height},
+                                          {page.left, c.kept.left},
+                                          {page.top, c.kept.top},
+                                          {page.right, c.kept.right},
+                                          {page.bottom, c.kept.bottom}}) {
+            EXPECT_NEAR(got, wanted, 1e-6);
+        }
+        fresh.startDocument();
+        EXPECT_EQ(fresh.document().page, page);
+    }
 }
 
 TEST_F(PrintLayoutTest, TableCellsTakeTheirPlaceAlignmentAndBackground) {

@@ -306,13 +306,14 @@ MonthPrint fullMonth() {
     return month;
 }
 
-// Every printout of the program, laid out at a print size on the layout's page (the calendar
-// maker on its own); betweenMargins is false for the worksheet, a form from edge to edge of the
-// paper.
+// Every printout of the program, laid out at each of its print sizes on the layout's page (the
+// calendar maker on its own); betweenMargins is false for the worksheet, a form from edge to edge
+// of the paper.
 struct AnyPrintout {
     const char* name;
     bool betweenMargins;
     std::function<void(PrintLayout&, double size)> build;
+    std::vector<double> sizes = {13, 36};
 };
 
 const AnyPrintout kEveryPrintout[] = {
@@ -340,16 +341,20 @@ const AnyPrintout kEveryPrintout[] = {
      [](PrintLayout& layout, double size) {
          RenderThoughtPage(layout, longThought(), plainPrintSettings(serif(), size));
      }},
-    {"date", true,
+    {"date",
+     true,
      [](PrintLayout& layout, double) {
          DatePrintout::build(layout, layout.page(), serif(), QDate(2026, 9, 30),
                              QDate(2026, 9, 30));
-     }},
-    {"calendar maker", true,
+     },
+     {24}}, // in its own sizes, whatever the print font's
+    {"calendar maker",
+     true,
      [](PrintLayout& layout, double) {
          const QDate day(2026, 8, 31); // a month of six weeks
          MonthCalendarPage::build(layout, day, BuildMonthGrid(day), MonthCalendarPage::AlignLeft);
-     }},
+     },
+     {24}},
 };
 
 // Papers small and large, each way round, with every margin from none to 90 mm.
@@ -379,7 +384,7 @@ constexpr double kLeastWordHeight = ReadableRoom::kLeastSize;
 TEST(PrintoutsOnPaperTest, EveryPrintoutKeepsEveryWordOnThePaperBetweenItsMarginsAndReadable) {
     for (const auto& [pageName, page] : everyPage()) {
         for (const AnyPrintout& printout : kEveryPrintout) {
-            for (const double size : {13.0, 36.0}) {
+            for (const double size : printout.sizes) {
                 SCOPED_TRACE(
                     QString("%1, %2, %3 pt").arg(printout.name, pageName).arg(size).toStdString());
                 PrintLayout layout;

@@ -21,10 +21,11 @@ struct Options {
     QDate today; // the "As of" line's date
 };
 
-// Texts are placed where their column puts them and never cut or wrapped; a text wider than its
-// column prints smaller, in the size that fits, so that it never runs into the column beside it
-// or off the paper. Where a page's heading and its first row would run past the bottom, the whole
-// document prints in the size at which they do not.
+// Texts are placed where their column puts them and never cut; a text wider than its column prints
+// smaller, in the size that fits, so that it never runs into the column beside it or off the
+// paper, and below the least readable size goes on over further lines of its column instead (its
+// row grows to hold them). Where a page's heading and its first row would run past the bottom, the
+// whole document prints in the size at which they do not.
 
 // "To Do List": each row that has an item, one under the other, under a page header (title, "As
 // of" line, column headings, and a frame and separators unless the lines are off) repeated on
