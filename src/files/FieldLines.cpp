@@ -1,8 +1,8 @@
 #include "FieldLines.h"
 
+#include "FieldPlacing.h"
+
 #include <algorithm>
-#include <limits>
-#include <optional>
 #include <vector>
 
 namespace FieldLines {
@@ -220,79 +220,78 @@ private:
                std::all_of(gaps_.begin(), gaps_.end(), [](const Gap& g) { return g.lineEnd(); });
     }
 
-    // The pieces placed on one line, and the field they make.
+    // The pieces placed on one line, and what the field they make says of where it can stand.
     struct Field {
         std::size_t first = 0;
         std::size_t last = 0; // after the last piece
-        qsizetype line = 0;
-        // Its quotes and text as written, no zeros in it: only what a field is whole of says where
-        // it can stand.
-        bool whole = false;
-        // Placed after lines taken as hidden under zeros: told as unsure by those already.
-        bool afterHidden = false;
-        QByteArray text;
-        // The places in a row it can stand on, one bit each: all of them where its text says
-        // nothing (it is not whole, or placed on a guess).
-        quint32 fitsAt = ~0U;
+        FieldPlacing::Field placing;
     };
 
     std::vector<Field> fieldsOfLines() const {
         std::vector<Field> fields;
-        for (std::size_t index = 0; index < pieces_.size(); ++index) {
-            if (fields.empty() || line_[index] != fields.back().line) {
-                fields.push_back(
-                    {index, index, line_[index], pieces_[index].opened, hidden_[index] > 0, {}});
-            } else {
-                fields.back().whole = fields.back().whole && !gaps_[index - 1].zeros;
-                fields.back().text += ' ';
-            }
+        QByteArray fieldText;
+        // Only what a field is whole of, its quotes and text as written and no zeros in it, says
+        // where it can stand; nothing is said of one placed after lines taken as hidden under
+        // zeros, which are told as unsure anyway.
+        bool whole = false;
+        const auto finish = [&] {
             Field& field = fields.back();
-            field.last = index + 1;
-            field.text += text(pieces_[index]);
-            field.whole = field.whole && !pieces_[index].quoteInside && !pieces_[index].loneQuote;
-        }
-        for (Field& field : fields) {
-            field.whole = field.whole && pieces_[field.last - 1].closed;
-            if (field.whole && !field.afterHidden) {
-                field.fitsAt = 0;
+            whole = whole && pieces_[field.last - 1].closed;
+            field.placing.whole = whole;
+            field.placing.holdsText = !fieldText.isEmpty();
+            if (whole && hidden_[field.first] == 0) {
+                field.placing.fitsAt = 0;
                 for (qsizetype place = 0; place < rows_.linesPerRow; ++place) {
-                    field.fitsAt |= rows_.fits(place, field.text) ? 1U << place : 0U;
+                    field.placing.fitsAt |= rows_.fits(place, fieldText) ? 1U << place : 0U;
                 }
             }
+        };
+        for (std::size_t index = 0; index < pieces_.size(); ++index) {
+            if (fields.empty() || line_[index] != fields.back().placing.line) {
+                if (!fields.empty()) {
+                    finish();
+                }
+                fields.push_back({index, index, {line_[index]}});
+                fieldText.clear();
+                whole = pieces_[index].opened;
+            } else {
+                whole = whole && !gaps_[index - 1].zeros;
+                fieldText += ' ';
+            }
+            fields.back().last = index + 1;
+            fieldText += text(pieces_[index]);
+            whole = whole && !pieces_[index].quoteInside && !pieces_[index].loneQuote;
+        }
+        if (!fields.empty()) {
+            finish();
         }
         return fields;
     }
 
-    // Whether a field stands where it cannot; of those placed after lines taken as hidden under
-    // zeros, which are told as unsure anyway, nothing is said.
-    bool misfits(const Field& field, qsizetype line) const {
-        return line < keep_ && (line < 0 || (field.fitsAt >> (line % rows_.linesPerRow) & 1) == 0);
-    }
-
-    // A field that can stand on its line only, of every line of its row's pattern.
-    bool anchors(const Field& field) const {
-        return !field.text.isEmpty() && field.fitsAt == 1U << (field.line % rows_.linesPerRow);
-    }
-
     // A file of linesWritten lines that has more or fewer, or is damaged, may have had lines
-    // deleted or inserted. Its fields are placed where the fewest of them stand where they cannot
-    // (then with the fewest lines deleted before a field or fields left out as inserted, as late
-    // as they can be); what is missing or extra beyond that is whole rows at the file's end,
-    // which no field can tell. Every field that a placing as good moves is unsure, and so is
-    // every field from the last one before a misfit whose line its text proves.
+    // deleted or inserted: its fields are placed again by what they hold (FieldPlacing).
     void realign() {
-        const qsizetype period = rows_.linesPerRow;
-        if (!rows_.fits || linesWritten_ == 0 || pieces_.empty() || period < 2) {
+        if (!rows_.fits || linesWritten_ == 0 || pieces_.empty() || rows_.linesPerRow < 2) {
             return;
         }
         const qsizetype missing = linesWritten_ - read_.count;
         if (missing == 0 && looksWritten()) {
             return;
         }
+        // A file whose last line is cut off may have lost any number of lines there.
+        const bool cutOff = missing > 0 && (!pieces_.back().closed || !trail_.lineEnd());
+        const std::vector<Field> fields = fieldsOfLines();
+        std::vector<FieldPlacing::Field> placings;
+        placings.reserve(fields.size());
+        for (const Field& field : fields) {
+            placings.push_back(field.placing);
+        }
+        const FieldPlacing::Placing placing =
+            FieldPlacing::place(placings, missing, cutOff, rows_.linesPerRow, keep_);
         // Zeros that can have hidden more lines than were taken as hidden there: where lines
         // were deleted or inserted too, the count of lines, which said how many they hid, tells
         // nothing from them on. From the first such zeros when the file has lines more or fewer,
-        // else from the last before the first field a placing moves.
+        // else from the last before the first field a placing as good moves.
         std::vector<qsizetype> zerosWithRoom;
         if (lead_.zeros && lead_.most > line_.front()) {
             zerosWithRoom.push_back(0);
@@ -304,163 +303,23 @@ private:
         }
         if (missing != 0 && !zerosWithRoom.empty()) {
             unsureFrom(zerosWithRoom.front());
-        }
-        // A file whose last line is cut off may have lost any number of lines there.
-        const bool cutOff = missing > 0 && (!pieces_.back().closed || !trail_.lineEnd());
-        const std::vector<Field> fields = fieldsOfLines();
-        const std::size_t count = fields.size();
-        // Offsets from -(period - 1) to period - 1 lines, stored from 0.
-        const std::size_t offsets = std::size_t(2 * period - 1);
-        const std::size_t none = std::size_t(period - 1);
-        const auto lineAt = [&](std::size_t index, std::size_t offset) {
-            return fields[index].line + qsizetype(offset) - qsizetype(none);
-        };
-        // Costs: the fields that stand where they cannot, then the lines deleted and the fields
-        // left out, then the texts left out.
-        constexpr qint64 kMisfit = 1 << 24;
-        constexpr qint64 kMove = 1 << 12;
-        constexpr qint64 kNever = std::numeric_limits<qint64>::max() / 4;
-        const auto placed = [&](std::size_t index, std::size_t offset) {
-            return misfits(fields[index], lineAt(index, offset)) ? kMisfit : 0;
-        };
-        // A file with lines fewer had lines deleted rather than inserted, one with more the other
-        // way round: the other way counts as two.
-        const qint64 deleted = missing < 0 ? 2 * kMove : kMove;
-        const qint64 inserted = missing > 0 ? 2 * kMove : kMove;
-        const auto leftOutCost = [&](std::size_t index) {
-            return inserted + (fields[index].text.isEmpty() ? 0 : 1);
-        };
-        // State (index, offset): about to place field index, moved by offset. A line deleted
-        // before it adds one; leaving it out as inserted takes one away.
-        const auto at = [offsets](std::size_t index, std::size_t offset) {
-            return index * offsets + offset;
-        };
-        std::vector<qint64> ahead((count + 1) * offsets, kNever);
-        std::vector<qint64> behind((count + 1) * offsets, kNever);
-        ahead[at(0, none)] = 0;
-        for (std::size_t index = 0; index < count; ++index) {
-            for (std::size_t offset = 0; offset < offsets; ++offset) {
-                qint64& here = ahead[at(index, offset)];
-                if (offset > 0) {
-                    here = std::min(here, ahead[at(index, offset - 1)] + deleted);
-                }
-                if (here >= kNever) {
-                    continue;
-                }
-                qint64& next = ahead[at(index + 1, offset)];
-                next = std::min(next, here + placed(index, offset));
-                if (offset > 0) {
-                    qint64& skip = ahead[at(index + 1, offset - 1)];
-                    skip = std::min(skip, here + leftOutCost(index));
-                }
-            }
-        }
-        // What is missing or extra at the end: whole rows, or lines a cut took, tell nothing;
-        // else they are as much a damage as a line deleted or inserted elsewhere.
-        for (std::size_t offset = 0; offset < offsets; ++offset) {
-            const qsizetype moved = qsizetype(offset) - qsizetype(none);
-            behind[at(count, offset)] = cutOff || (missing - moved) % period == 0 ? 0 : kMove;
-        }
-        for (std::size_t index = count; index-- > 0;) {
-            for (std::size_t offset = offsets; offset-- > 0;) {
-                qint64 best = behind[at(index + 1, offset)] + placed(index, offset);
-                if (offset + 1 < offsets) {
-                    best = std::min(best, behind[at(index, offset + 1)] + deleted);
-                }
-                if (offset > 0) {
-                    best = std::min(best, behind[at(index + 1, offset - 1)] + leftOutCost(index));
-                }
-                behind[at(index, offset)] = std::min(best, kNever);
-            }
-        }
-        const qint64 best = behind[at(0, none)];
-        // Whether a placing that moves here costs no more than the best; for what is unsure, a
-        // text left out counts no more than an empty field.
-        const auto asGood = [best](qint64 cost, bool textsCount) {
-            return textsCount ? cost == best : cost / kMove == best / kMove;
-        };
-        const auto deleting = [&](std::size_t index, std::size_t offset, qint64 spent,
-                                  bool textsCount = true) {
-            return offset + 1 < offsets &&
-                   asGood(spent + deleted + behind[at(index, offset + 1)], textsCount);
-        };
-        const auto leavingOut = [&](std::size_t index, std::size_t offset, qint64 spent,
-                                    bool textsCount = true) {
-            return offset > 0 &&
-                   asGood(spent + leftOutCost(index) + behind[at(index + 1, offset - 1)],
-                          textsCount);
-        };
-        // The first field that a placing as good moves: from its line, or from where it may
-        // show instead, the lines are unsure.
-        for (std::size_t index = 0; index < count; ++index) {
-            bool moves = false;
-            for (std::size_t offset = 0; offset < offsets && !moves; ++offset) {
-                const qint64 spent = ahead[at(index, offset)];
-                moves = spent < kNever && (deleting(index, offset, spent, false) ||
-                                           leavingOut(index, offset, spent, false));
-            }
-            if (!moves) {
-                continue;
-            }
-            for (std::size_t shown = index; shown < count; ++shown) {
-                if (fields[shown].whole && !fields[shown].text.isEmpty()) {
-                    unsureFrom(std::max(fields[index].line, fields[shown].line - qsizetype(none)));
-                    break;
-                }
-            }
+        } else if (placing.firstMoved) {
             const auto zeros =
-                std::upper_bound(zerosWithRoom.begin(), zerosWithRoom.end(), fields[index].line);
+                std::upper_bound(zerosWithRoom.begin(), zerosWithRoom.end(), *placing.firstMoved);
             if (zeros != zerosWithRoom.begin()) {
                 unsureFrom(*std::prev(zeros));
             }
-            break;
         }
-        // The best placing: lines deleted as late as they can be, fields left out as early.
-        std::vector<std::size_t> offsetOf(count);
-        std::vector<bool> leftOut(count);
-        std::size_t offset = none;
-        qint64 spent = 0;
-        for (std::size_t index = 0; index < count; ++index) {
-            const auto placing = [&] {
-                return spent + placed(index, offset) + behind[at(index + 1, offset)] == best;
-            };
-            while (!placing() && !leavingOut(index, offset, spent) &&
-                   deleting(index, offset, spent)) {
-                spent += deleted;
-                ++offset;
-            }
-            if (leavingOut(index, offset, spent)) {
-                spent += leftOutCost(index);
-                leftOut[index] = true;
-                --offset;
-                continue;
-            }
-            spent += placed(index, offset);
-            offsetOf[index] = offset;
+        if (placing.unsureFrom) {
+            unsureFrom(*placing.unsureFrom);
         }
-        for (std::size_t index = 0; index < count; ++index) {
+        for (std::size_t index = 0; index < fields.size(); ++index) {
             for (std::size_t piece = fields[index].first; piece < fields[index].last; ++piece) {
-                dropped_[piece] = leftOut[index];
-                line_[piece] = leftOut[index] ? fields[index].line : lineAt(index, offsetOf[index]);
+                dropped_[piece] = placing.lines[index] < 0;
+                line_[piece] = dropped_[piece] ? fields[index].placing.line : placing.lines[index];
             }
         }
-        read_.count += qsizetype(offset) - qsizetype(none);
-        // A field that cannot stand where it is placed: the lines from the last proven one on.
-        for (std::size_t index = 0; index < count; ++index) {
-            if (leftOut[index] || !misfits(fields[index], lineAt(index, offsetOf[index]))) {
-                continue;
-            }
-            qsizetype from = 0;
-            for (std::size_t proven = index; proven-- > 0;) {
-                // The field that proves it may itself be a line inserted: its row is told too.
-                if (!leftOut[proven] && offsetOf[proven] == none && anchors(fields[proven])) {
-                    from = fields[proven].line;
-                    break;
-                }
-            }
-            unsureFrom(from);
-            break;
-        }
+        read_.count += placing.moved;
     }
 
     void unsureFrom(qsizetype line) {
