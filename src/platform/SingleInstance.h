@@ -27,7 +27,8 @@ public:
         Alone,             // this program holds the folder
         OtherShown,        // another program runs on the folder and was asked to come to the front
         OtherRunning,      // another program runs on the folder and cannot be brought to the front
-        OtherNotAnswering, // this login's program holds the folder and does not answer (stopped)
+        OtherNotAnswering, // this login's program holds the folder and does not answer (it is
+                           // stopped, or its name cannot be reached)
         OtherLogin,        // a program of another login runs on the folder
         Refused,           // the folder cannot be held, for the reason refusal() tells
     };
