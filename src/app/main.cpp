@@ -53,10 +53,10 @@ int main(int argc, char** argv) {
                           << "and was brought to the front.";
         return 0;
     }
-    if (start == SingleInstance::Start::OtherRunning || start == SingleInstance::Start::Refused) {
+    if (start != SingleInstance::Start::Alone) {
         const bool refused = start == SingleInstance::Start::Refused;
         const QString message =
-            refused ? instance.refusal() : SingleInstance::runningMessage(folder);
+            refused ? instance.refusal() : SingleInstance::runningMessage(start, folder);
         qCritical().noquote() << message;
         QtDialogs().message({message, "Korvane",
                              refused ? Dialogs::Icon::Critical : Dialogs::Icon::Exclamation,

@@ -1,5 +1,7 @@
 #include "FieldLines.h"
 
+#include "FieldPlacing.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -35,11 +37,15 @@ struct Gap {
     bool zeros = false;
     bool lineFeed = false;
     bool crLf = false;
+    // Printable bytes between a closing and an opening quote: a line end that lost its bytes.
+    bool printable = false;
+    // Control characters between the quotes of one field: no line end.
+    bool insideField = false;
     qsizetype fewest = 0;
     qsizetype most = 0;
     qsizetype length() const { return to - from; }
     // A line end as the files are read without complaint: CR LF, or LF alone.
-    bool lineEnd() const { return crLf || (length() == 1 && lineFeed); }
+    bool lineEnd() const { return !insideField && (crLf || (length() == 1 && lineFeed)); }
 };
 
 Piece pieceAt(const QByteArray& bytes, qsizetype from, qsizetype to) {
@@ -66,12 +72,13 @@ Gap gapAt(const QByteArray& bytes, qsizetype from, qsizetype to) {
     return gap;
 }
 
-// How many line ends the control characters between two pieces stand for. Without zeros, one
-// when either piece shows its quote there or a line feed is left, else none (a control character
-// inside a text). Zeros can have hidden one line end for the bytes of it that are missing (a
-// byte of the line end and each quote lost) and a further one for every shortest line after it.
+// How many line ends the bytes between two pieces stand for. Inside one field's quotes, none.
+// Else, without zeros, one when either piece shows its quote there or a line feed is left, else
+// none (a control character inside a text that lost its quote). Zeros can have hidden one line
+// end for the bytes of it that are missing (a byte of the line end and each quote lost) and a
+// further one for every shortest line after it.
 void bound(Gap& gap, const Piece& left, const Piece& right) {
-    gap.fewest = left.closed || right.opened || gap.lineFeed ? 1 : 0;
+    gap.fewest = !gap.insideField && (left.closed || right.opened || gap.lineFeed) ? 1 : 0;
     gap.most = gap.fewest;
     const qsizetype oneLineEnd = 1 + (left.closed ? 0 : 1) + (right.opened ? 0 : 1);
     if (gap.zeros && gap.length() >= oneLineEnd) {
@@ -87,14 +94,16 @@ qsizetype hiddenLines(const Gap& gap, qsizetype lost) {
 
 class Reader {
 public:
-    Reader(const QByteArray& bytes, qsizetype linesWritten, qsizetype keep)
-        : bytes_(bytes), linesWritten_(linesWritten), keep_(keep) {}
+    Reader(const QByteArray& bytes, qsizetype linesWritten, qsizetype keep, const Rows& rows)
+        : bytes_(bytes), linesWritten_(linesWritten), keep_(keep), rows_(rows) {}
 
     Read run() {
         split();
         place();
-        collectFields();
+        // Damage is told by the lines as the file has them, before any is moved back.
         describe();
+        realign();
+        collectFields();
         findUnsure();
         return std::move(read_);
     }
@@ -107,12 +116,13 @@ private:
             ++at;
         }
         lead_ = gapAt(bytes_, 0, at);
+        bool open = false;
         while (at < size) {
             const qsizetype from = at;
             while (at < size && !isControl(bytes_.at(at))) {
                 ++at;
             }
-            pieces_.push_back(pieceAt(bytes_, from, at));
+            splitByQuotes(from, at, open);
             const qsizetype gapFrom = at;
             while (at < size && isControl(bytes_.at(at))) {
                 ++at;
@@ -135,6 +145,47 @@ private:
         }
     }
 
+    // Cuts printable bytes into pieces by their quotes, taking turns at opening and closing a
+    // field. open: whether a field is open before them, and after them.
+    void splitByQuotes(qsizetype from, qsizetype to, bool& open) {
+        const bool startsWithQuote = bytes_.at(from) == '"';
+        const bool endsWithQuote = bytes_.at(to - 1) == '"';
+        const auto quotes = std::count(bytes_.begin() + from, bytes_.begin() + to, '"');
+        // The control characters before go on inside the open field when these bytes go on with
+        // its text, or close it: then their quotes end with a closing one. What zeros overwrote
+        // says nothing of where a field was.
+        const bool goesOn =
+            open && !gaps_.back().zeros && (!startsWithQuote || (quotes % 2 == 1 && endsWithQuote));
+        if (goesOn) {
+            gaps_.back().insideField = true;
+        }
+        // A text that lost its opening quote is a field all the same: its first quote closes it.
+        bool inField = goesOn || !startsWithQuote;
+        qsizetype pieceFrom = from;
+        qsizetype closedAt = -1; // after the last closing quote, while no field is open
+        for (qsizetype at = from; at < to; ++at) {
+            if (bytes_.at(at) != '"') {
+                continue;
+            }
+            if (inField) {
+                inField = false;
+                closedAt = at + 1;
+                continue;
+            }
+            if (closedAt >= 0) {
+                pieces_.push_back(pieceAt(bytes_, pieceFrom, closedAt));
+                Gap lineEnd = gapAt(bytes_, closedAt, at);
+                lineEnd.printable = true;
+                gaps_.push_back(lineEnd);
+                pieceFrom = at;
+            }
+            inField = true;
+            closedAt = -1;
+        }
+        pieces_.push_back(pieceAt(bytes_, pieceFrom, to));
+        open = inField;
+    }
+
     // Each piece's line counted from the start with the fewest line ends every gap stands for;
     // what a file of linesWritten lines lacks then is taken as hidden under the zeros, in the
     // first gaps that can have held it.
@@ -148,6 +199,7 @@ private:
         qsizetype room = lead_.most;
         line_.resize(pieces_.size());
         hidden_.resize(pieces_.size());
+        dropped_.resize(pieces_.size());
         for (std::size_t index = 0; index < pieces_.size(); ++index) {
             if (index > 0) {
                 room += gaps_[index - 1].most - gaps_[index - 1].fewest;
@@ -159,11 +211,126 @@ private:
         read_.count = leastCount + std::min(lacking_, room);
     }
 
+    // Whether the file is lines as the reader takes them without complaint, which a file of a
+    // fixed number of lines that has them all is taken to be.
+    bool looksWritten() const {
+        return lead_.length() == 0 &&
+               std::all_of(pieces_.begin(), pieces_.end(),
+                           [](const Piece& p) { return p.whole(); }) &&
+               std::all_of(gaps_.begin(), gaps_.end(), [](const Gap& g) { return g.lineEnd(); });
+    }
+
+    // The pieces placed on one line, and what the field they make says of where it can stand.
+    struct Field {
+        std::size_t first = 0;
+        std::size_t last = 0; // after the last piece
+        FieldPlacing::Field placing;
+    };
+
+    std::vector<Field> fieldsOfLines() const {
+        std::vector<Field> fields;
+        QByteArray fieldText;
+        // Only what a field is whole of, its quotes and text as written and no zeros in it, says
+        // where it can stand; nothing is said of one placed after lines taken as hidden under
+        // zeros, which are told as unsure anyway.
+        bool whole = false;
+        const auto finish = [&] {
+            Field& field = fields.back();
+            whole = whole && pieces_[field.last - 1].closed;
+            field.placing.whole = whole;
+            field.placing.holdsText = !fieldText.isEmpty();
+            if (whole && hidden_[field.first] == 0) {
+                field.placing.fitsAt = 0;
+                for (qsizetype place = 0; place < rows_.linesPerRow; ++place) {
+                    field.placing.fitsAt |= rows_.fits(place, fieldText) ? 1U << place : 0U;
+                }
+            }
+        };
+        for (std::size_t index = 0; index < pieces_.size(); ++index) {
+            if (fields.empty() || line_[index] != fields.back().placing.line) {
+                if (!fields.empty()) {
+                    finish();
+                }
+                fields.push_back({index, index, {line_[index]}});
+                fieldText.clear();
+                whole = pieces_[index].opened;
+            } else {
+                whole = whole && !gaps_[index - 1].zeros;
+                fieldText += ' ';
+            }
+            fields.back().last = index + 1;
+            fieldText += text(pieces_[index]);
+            whole = whole && !pieces_[index].quoteInside && !pieces_[index].loneQuote;
+        }
+        if (!fields.empty()) {
+            finish();
+        }
+        return fields;
+    }
+
+    // A file of linesWritten lines that has more or fewer, or is damaged, may have had lines
+    // deleted or inserted: its fields are placed again by what they hold (FieldPlacing).
+    void realign() {
+        if (!rows_.fits || linesWritten_ == 0 || pieces_.empty() || rows_.linesPerRow < 2) {
+            return;
+        }
+        const qsizetype missing = linesWritten_ - read_.count;
+        if (missing == 0 && looksWritten()) {
+            return;
+        }
+        // A file whose last line is cut off may have lost any number of lines there.
+        const bool cutOff = missing > 0 && (!pieces_.back().closed || !trail_.lineEnd());
+        const std::vector<Field> fields = fieldsOfLines();
+        std::vector<FieldPlacing::Field> placings;
+        placings.reserve(fields.size());
+        for (const Field& field : fields) {
+            placings.push_back(field.placing);
+        }
+        const FieldPlacing::Placing placing =
+            FieldPlacing::place(placings, missing, cutOff, rows_.linesPerRow, keep_);
+        // Zeros that can have hidden more lines than were taken as hidden there: where lines
+        // were deleted or inserted too, the count of lines, which said how many they hid, tells
+        // nothing from them on. From the first such zeros when the file has lines more or fewer,
+        // else from the last before the first field a placing as good moves.
+        std::vector<qsizetype> zerosWithRoom;
+        if (lead_.zeros && lead_.most > line_.front()) {
+            zerosWithRoom.push_back(0);
+        }
+        for (std::size_t index = 0; index < gaps_.size(); ++index) {
+            if (gaps_[index].zeros && gaps_[index].most > line_[index + 1] - line_[index]) {
+                zerosWithRoom.push_back(line_[index]);
+            }
+        }
+        if (missing != 0 && !zerosWithRoom.empty()) {
+            unsureFrom(zerosWithRoom.front());
+        } else if (placing.firstMoved) {
+            const auto zeros =
+                std::upper_bound(zerosWithRoom.begin(), zerosWithRoom.end(), *placing.firstMoved);
+            if (zeros != zerosWithRoom.begin()) {
+                unsureFrom(*std::prev(zeros));
+            }
+        }
+        if (placing.unsureFrom) {
+            unsureFrom(*placing.unsureFrom);
+        }
+        for (std::size_t index = 0; index < fields.size(); ++index) {
+            for (std::size_t piece = fields[index].first; piece < fields[index].last; ++piece) {
+                dropped_[piece] = placing.lines[index] < 0;
+                line_[piece] = dropped_[piece] ? fields[index].placing.line : placing.lines[index];
+            }
+        }
+        read_.count += placing.moved;
+    }
+
+    void unsureFrom(qsizetype line) {
+        unsureFrom_ = unsureFrom_ < 0 ? line : std::min(unsureFrom_, line);
+    }
+
     void collectFields() {
         read_.fields.resize(std::min(read_.count, keep_));
         for (std::size_t index = 0; index < pieces_.size(); ++index) {
             const qsizetype line = line_[index];
-            if (line < read_.fields.size()) {
+            if (!dropped_[index] && line < read_.fields.size()) {
                 read_.fields[line] += text(pieces_[index]);
             }
         }
@@ -203,7 +370,7 @@ private:
             }
         }
         if (!fine) {
-            broken(std::max(leftLine, qsizetype(1)), true);
+            broken(std::max(leftLine, qsizetype(1)), !gap.printable);
         }
     }
 
@@ -257,7 +424,9 @@ private:
             filledBefore[std::size_t(line + 1)] =
                 filledBefore[std::size_t(line)] + (read_.fields.at(line).isEmpty() ? 0 : 1);
         }
-        std::vector<int> marks(std::size_t(kept) + 1);
+        // A field moved back by lines deleted may belong on a line the file no longer reaches.
+        const qsizetype reach = std::max(kept, std::min(keep_, linesWritten_));
+        std::vector<int> marks(std::size_t(reach) + 1);
         for (std::size_t index = 0; index < pieces_.size(); ++index) {
             const qsizetype last = std::min(line_[index], kept - 1);
             const qsizetype first = line_[index] - hidden_[index];
@@ -272,8 +441,12 @@ private:
                 --marks[std::size_t(last + 1)];
             }
         }
+        if (unsureFrom_ >= 0 && unsureFrom_ < reach) {
+            ++marks[std::size_t(unsureFrom_)];
+            --marks[std::size_t(reach)];
+        }
         int open = 0;
-        for (qsizetype line = 0; line < kept; ++line) {
+        for (qsizetype line = 0; line < reach; ++line) {
             open += marks[std::size_t(line)];
             if (open > 0) {
                 read_.unsureLines.append(line + 1);
@@ -284,6 +457,7 @@ private:
     const QByteArray& bytes_;
     qsizetype linesWritten_;
     qsizetype keep_;
+    const Rows& rows_;
     std::vector<Piece> pieces_;
     // gaps_[i] lies between pieces_[i] and pieces_[i + 1].
     std::vector<Gap> gaps_;
@@ -295,13 +469,17 @@ private:
     std::vector<qsizetype> hidden_;
     // The lines a file of linesWritten lacks when every gap stands for its fewest line ends.
     qsizetype lacking_ = 0;
+    // The pieces left out as lines inserted.
+    std::vector<bool> dropped_;
+    // The first line of those told as unsure from there on (-1 for none).
+    qsizetype unsureFrom_ = -1;
     Read read_;
 };
 
 } // namespace
 
-Read read(const QByteArray& bytes, qsizetype linesWritten, qsizetype keep) {
-    return Reader(bytes, linesWritten, keep).run();
+Read read(const QByteArray& bytes, qsizetype linesWritten, qsizetype keep, const Rows& rows) {
+    return Reader(bytes, linesWritten, keep, rows).run();
 }
 
 } // namespace FieldLines

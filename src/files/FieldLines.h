@@ -3,20 +3,29 @@
 #include <QByteArray>
 #include <QList>
 
+#include <functional>
 #include <utility>
 
 // Reads a file of one quoted field to a line (a double quote, a text without quotes or control
 // characters, a double quote, CR LF) and finds its fields again where it is damaged.
 //
-// A field's text holds no control character, so the bytes below 0x20 between two texts are
-// always a line end, whatever they became: a line end turned into another control character or
-// into a lone CR still ends one field and starts the next, and a control character between two
-// parts of one quoted text (a tab, one zero byte) joins them again. Only zero bytes written over
-// the file in place can hide whole lines, and only as many as their length can have held (a line
-// takes at least three bytes). Where that leaves the number of lines open, a file always written
-// with the same number of lines tells how many the zeros can have hidden at most; the lines after
-// them are then placed as if the zeros hid all of those, and, because a file may also have lost
-// its last lines, every line whose field depends on that is told as unsure.
+// A quote opens and closes every field, so the quotes decide first: control characters between
+// the quotes of one field (a line feed typed into it, a tab) stay inside that field, and printable
+// bytes between a closing and an opening quote (a CR LF turned into two letters) are a line end.
+// Elsewhere a field's text holds no control character, so the bytes below 0x20 between two texts
+// are a line end, whatever they became: a line end turned into another control character or into
+// a lone CR still ends one field and starts the next. Only zero bytes written over the file in
+// place can hide whole lines, and only as many as their length can have held (a line takes at
+// least three bytes). Where that leaves the number of lines open, a file always written with the
+// same number of lines tells how many the zeros can have hidden at most; the lines after them are
+// then placed as if the zeros hid all of those, and, because a file may also have lost its last
+// lines, every line whose field depends on that is told as unsure.
+//
+// A whole line deleted or inserted leaves no trace where it was; a file of a fixed number of lines
+// then has too few or too many, and what its fields hold (Rows) tells where they stand again: the
+// fields after the place that fits them best are moved back by the lines missing or extra, and
+// every line from the first place the damage can have been is told as unsure. A damaged file
+// whose fields stand where they cannot (a text under a date) is told as unsure from there on.
 namespace FieldLines {
 
 struct Read {
@@ -36,13 +45,23 @@ struct Read {
     // a line end.
     QList<std::pair<qsizetype, qsizetype>> zeroLines;
     // The lines, in order, that may show a field of another line or miss their own, because
-    // the number of lines hidden before them is not known.
+    // the number of lines hidden, deleted or inserted before them is not known.
     QList<qsizetype> unsureLines;
+};
+
+// What the lines of a file of a fixed number of lines hold: rows of linesPerRow lines (at most 32),
+// and whether a field (its text, with a blank where a control character stood inside it) can
+// stand on a line of a row (place from 0). Whole rows missing or extra cannot be told by what they
+// hold: they are taken as the file's last.
+struct Rows {
+    qsizetype linesPerRow = 1;
+    std::function<bool(qsizetype place, const QByteArray& field)> fits;
 };
 
 // linesWritten: the number of lines the format always writes (0 when it varies, as for a list
 // of names: lines hidden under zeros are then not counted). keep: the lines whose fields are
-// kept.
-Read read(const QByteArray& bytes, qsizetype linesWritten, qsizetype keep);
+// kept. rows: what the lines hold, by which a line deleted or inserted is found (none: any text
+// stands on any line).
+Read read(const QByteArray& bytes, qsizetype linesWritten, qsizetype keep, const Rows& rows = {});
 
 } // namespace FieldLines

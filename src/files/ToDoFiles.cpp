@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 
 namespace ToDoFiles {
@@ -61,6 +62,28 @@ QString unsureText(const QList<int>& rows) {
     return (rows.size() == 1 ? "row " : "rows ") + joined + " may be out of place";
 }
 
+// A date as the date cells hold it ("Monday - Jan 5, 04"): a day's name, " - ", then the month,
+// the day and a two-digit year, whatever the names' language.
+bool isDate(const QByteArray& text) {
+    const qsizetype size = text.size();
+    const auto digit = [&text](qsizetype at) {
+        return at >= 0 && std::isdigit(uchar(text.at(at)));
+    };
+    if (!digit(size - 1) || !digit(size - 2) || !text.sliced(0, size - 2).endsWith(", ") ||
+        !digit(size - 5)) {
+        return false;
+    }
+    const qsizetype dayFrom = digit(size - 6) ? size - 6 : size - 5;
+    return dayFrom > 0 && text.at(dayFrom - 1) == ' ' && text.indexOf(" - ") > 0;
+}
+
+// An item stands on the first line of a row, a date or nothing on the other two: what a file has
+// lost or gained of whole lines is found by what its fields hold.
+bool fitsGridLine(qsizetype place, const QByteArray& field) {
+    const QByteArray text = field.trimmed();
+    return text.isEmpty() || (place == 0) != isDate(text);
+}
+
 bool sameBytes(const QString& path, const QString& otherPath) {
     QFile file(path);
     QFile other(otherPath);
@@ -96,7 +119,7 @@ QString leftTrimmed(const QString& text) {
 }
 
 Grid readGrid(const QByteArray& bytes) {
-    const FieldLines::Read read = FieldLines::read(bytes, kRows * 3, kRows * 3);
+    const FieldLines::Read read = FieldLines::read(bytes, kRows * 3, kRows * 3, {3, fitsGridLine});
     Grid grid;
     grid.rows.resize(kRows);
     for (qsizetype line = 0; line < read.fields.size(); ++line) {

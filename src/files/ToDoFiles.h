@@ -17,10 +17,12 @@
 // one.
 //
 // Both are read by the fields they hold (FieldLines): a damaged line (a quote missing, a stray
-// one, a control character such as a zero byte, a line end turned into another control character
-// or a lone CR) spoils only its own field, and where zero bytes hid lines the fields after them
-// are placed by the number of lines the file always has; a field whose line cannot be known is
-// never shown as if it were in place: its row is named in the fault. What is wrong with a file
+// one, a control character such as a zero byte or a line feed typed inside the field, a line end
+// turned into another control character, a lone CR or two printable bytes) spoils only its own
+// field, and where zero bytes hid lines, or lines were deleted or inserted, the fields after them
+// are placed by the number of lines the grid file always has and by what its lines hold (an item,
+// then two dates); a field whose line cannot be known is never shown as if it were in place: its
+// row is named in the fault. What is wrong with a file
 // that is not whole lines of its format is told in the fault of what is read.
 namespace ToDoFiles {
 

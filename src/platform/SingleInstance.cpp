@@ -1,5 +1,6 @@
 #include "SingleInstance.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -34,10 +35,21 @@ Address addressOf(const QByteArray& name) {
     return at;
 }
 
-// A start that finds the folder's name taken before its holder listens, or one that meets a first
-// start still loading, waits this long for it.
-constexpr int kAskAttempts = 20;
+// A start that finds the folder's name taken before its holder listens, or its holder's queue of
+// asks full, tries again after this pause, until SingleInstance::kAnswerLimitMs.
 constexpr int kAskPauseMs = 50;
+
+// Whether the process is stopped (by a signal or a debugger), so that it takes no ask.
+bool isStopped(pid_t process) {
+    QFile stat(QString("/proc/%1/stat").arg(process));
+    if (!stat.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    // "pid (name) state ...": the name may hold blanks and parentheses.
+    const QByteArray line = stat.readAll();
+    const qsizetype state = line.lastIndexOf(')') + 2;
+    return state > 1 && state < line.size() && (line.at(state) == 'T' || line.at(state) == 't');
+}
 
 } // namespace
 
@@ -66,27 +78,52 @@ SingleInstance::Start SingleInstance::start() {
     if (name.isEmpty()) {
         return Start::Alone; // a folder that cannot be made, which the program's install tells
     }
-    if (holdName(name) == Name::Ours) {
+    const Name held = holdName(name);
+    if (held == Name::Ours) {
         // Where the desktop lets no program bring itself forward unasked, the person is told.
         return QGuiApplication::platformName().startsWith("wayland") ? Start::OtherRunning
                                                                      : Start::OtherShown;
+    }
+    if (held == Name::Stopped) {
+        return Start::OtherNotAnswering;
     }
     switch (lock_.take()) {
     case FolderLock::Take::Held:
         return Start::Alone;
     case FolderLock::Take::HeldElsewhere:
-        return Start::OtherRunning;
+        return heldElsewhere(held);
     case FolderLock::Take::Refused:
         break;
     }
     return Start::Refused;
 }
 
-QString SingleInstance::runningMessage(const QString& folder) {
-    return "Korvane is already running with the folder " + QDir::toNativeSeparators(folder) +
-           ", and a second Korvane would save over its files.\nSwitch to the Korvane window "
-           "that is open. If none is, end the Korvane that is still running, then start Korvane "
-           "again.";
+SingleInstance::Start SingleInstance::heldElsewhere(Name name) const {
+    struct stat lock {};
+    const QByteArray path = QFile::encodeName(QDir(folder_).filePath(kLockFile));
+    if (::lstat(path.constData(), &lock) == 0 && lock.st_uid != ::geteuid()) {
+        return Start::OtherLogin;
+    }
+    return name == Name::Unanswered ? Start::OtherNotAnswering : Start::OtherRunning;
+}
+
+QString SingleInstance::runningMessage(Start start, const QString& folder) {
+    const QString where = QDir::toNativeSeparators(folder);
+    switch (start) {
+    case Start::OtherLogin:
+        return "Another login is using the folder " + where +
+               " with Korvane, and a second Korvane would save over its files.\nStart Korvane "
+               "again once Korvane has ended in that login.";
+    case Start::OtherNotAnswering:
+        return "Korvane is already running with the folder " + where +
+               ", but it does not answer.\nWait until it answers and switch to its window, or "
+               "end the Korvane that is still running, then start Korvane again.";
+    default:
+        return "Korvane is already running with the folder " + where +
+               ", and a second Korvane would save over its files.\nSwitch to the Korvane window "
+               "that is open. If none is, end the Korvane that is still running, then start "
+               "Korvane again.";
+    }
 }
 
 SingleInstance::Name SingleInstance::holdName(const QByteArray& name) {
@@ -107,24 +144,36 @@ SingleInstance::Name SingleInstance::holdName(const QByteArray& name) {
     const bool taken = errno == EADDRINUSE;
     ::close(listener_);
     listener_ = -1;
-    for (int attempt = 0; taken && attempt < kAskAttempts; ++attempt) {
+    if (!taken) {
+        return Name::NotOurs;
+    }
+    // The ask never blocks: a holder that does not listen yet, or whose queue of asks is full
+    // (one stopped, or another user's that never takes them), is tried again until the limit.
+    const QDeadlineTimer limit(kAnswerLimitMs);
+    for (;;) {
         // A connection is the whole request to come forward.
-        const int asker = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const int asker = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (asker < 0) {
+            return Name::Unanswered; // out of descriptors: the lock file decides
+        }
         ucred listener{};
         socklen_t length = sizeof listener;
         const bool reached =
-            asker >= 0 &&
             ::connect(asker, reinterpret_cast<const sockaddr*>(&at.address), at.length) == 0 &&
             ::getsockopt(asker, SOL_SOCKET, SO_PEERCRED, &listener, &length) == 0;
-        if (asker >= 0) {
-            ::close(asker);
-        }
+        ::close(asker);
         if (reached) {
-            return listener.uid == ::getuid() ? Name::Ours : Name::NotOurs;
+            if (listener.uid != ::getuid()) {
+                return Name::NotOurs;
+            }
+            // A stopped program keeps the ask for when it goes on, but cannot come forward now.
+            return isStopped(listener.pid) ? Name::Stopped : Name::Ours;
+        }
+        if (limit.hasExpired()) {
+            return Name::Unanswered;
         }
         QThread::msleep(kAskPauseMs);
     }
-    return Name::NotOurs;
 }
 
 void SingleInstance::answerAsks() {

@@ -18,17 +18,24 @@ class QSocketNotifier;
 // disk's state, and freed by its end, even by a kill. A later start of the same user finds the
 // name taken by a program of that user, asks it to come to the front and ends. The holder also
 // holds Korvane.lock there (FolderLock), which keeps out the other users of a shared folder, and
-// the same user's starts where another user took the name first.
+// the same user's starts where another user took the name first. No start waits on the name for
+// longer than kAnswerLimitMs: one that cannot reach it by then goes on as if nothing held it, and
+// the lock file decides.
 class SingleInstance {
 public:
     enum class Start {
-        Alone,        // this program holds the folder
-        OtherShown,   // another program runs on the folder and was asked to come to the front
-        OtherRunning, // another program runs on the folder and cannot be brought to the front
-        Refused,      // the folder cannot be held, for the reason refusal() tells
+        Alone,             // this program holds the folder
+        OtherShown,        // another program runs on the folder and was asked to come to the front
+        OtherRunning,      // another program runs on the folder and cannot be brought to the front
+        OtherNotAnswering, // this login's program holds the folder and does not answer (it is
+                           // stopped, or its name cannot be reached)
+        OtherLogin,        // a program of another login runs on the folder
+        Refused,           // the folder cannot be held, for the reason refusal() tells
     };
 
     static constexpr const char* kLockFile = FolderLock::kFileName;
+    // How long a start tries to reach the program holding the folder's name.
+    static constexpr int kAnswerLimitMs = 1000;
 
     explicit SingleInstance(const QString& folder);
     ~SingleInstance();
@@ -48,20 +55,25 @@ public:
     // After start() returned Refused: why, and what the person can do.
     const QString& refusal() const { return lock_.problem(); }
 
-    // What a later start says when the program holding the folder cannot be brought forward.
-    static QString runningMessage(const QString& folder);
+    // What a later start says when another program holds the folder (OtherRunning,
+    // OtherNotAnswering, OtherLogin).
+    static QString runningMessage(Start start, const QString& folder);
     // The name in the abstract namespace at which user's program on folder listens; empty when
     // the folder cannot be found.
     static QByteArray socketName(const QString& folder, uid_t user);
 
 private:
     enum class Name {
-        Held,    // this program holds the folder's name
-        Ours,    // a program of this user holds it and was asked to come to the front
-        NotOurs, // another user's program holds it, or nothing answers at it
+        Held,       // this program holds the folder's name
+        Ours,       // a program of this user holds it and was asked to come to the front
+        Stopped,    // a program of this user holds it and is stopped
+        NotOurs,    // another user's program holds it
+        Unanswered, // it is held, but could not be reached within kAnswerLimitMs
     };
 
     Name holdName(const QByteArray& name);
+    // Held elsewhere: by another login's program, or by this login's, which answers as name did.
+    Start heldElsewhere(Name name) const;
     void answerAsks();
 
     QString folder_;

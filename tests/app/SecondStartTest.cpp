@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <grp.h>
 #include <memory>
 #include <optional>
@@ -178,6 +179,24 @@ TEST_F(ProgramStarts, AStartAfterAKillTakesOverAnEmptyLockAndKeepsEveryCopyInThe
     next->waitForFinished();
 }
 
+// A program that is stopped cannot come to the front: a start beside it says that it runs and
+// does not answer.
+TEST_F(ProgramStarts, BesideAStoppedProgramAStartSaysItDoesNotAnswer) {
+    const std::unique_ptr<QProcess> first = start();
+    ASSERT_TRUE(loaded(*first));
+    const auto firstId = pid_t(first->processId());
+    ASSERT_EQ(::kill(firstId, SIGSTOP), 0);
+
+    const std::unique_ptr<QProcess> second = start();
+    says(*second,
+         "Korvane is already running with the folder " + folder() + ", but it does not answer.");
+    second->kill();
+    second->waitForFinished();
+    ::kill(firstId, SIGCONT);
+    first->kill();
+    first->waitForFinished();
+}
+
 // A full disk takes no lock file: the folder is held all the same, and the first start says that
 // nothing can be saved.
 TEST_F(ProgramStarts, OnAFullDiskOneProgramHoldsTheFolderAndSaysItCannotSave) {
@@ -225,9 +244,10 @@ TEST_F(ProgramStarts, AnotherUsersProgramHoldsASharedFolderAndAReadOnlyFolderIsT
     ASSERT_TRUE(loaded(*theirs));
     ASSERT_EQ(QFileInfo(inFolder(SingleInstance::kLockFile)).ownerId(), kNobody);
     const auto before = snapshot();
-    // Their window is on their screen: this user is told, and the box's OK ends the start.
+    // Their window is on their screen: this user is told that another login uses the folder, and
+    // the box's OK ends the start.
     const std::unique_ptr<QProcess> mine = start();
-    says(*mine, "Korvane is already running with the folder " + folder());
+    says(*mine, "Another login is using the folder " + folder() + " with Korvane");
     EXPECT_TRUE(sameSnapshot(snapshot(), before));
     mine->kill();
     mine->waitForFinished();
@@ -292,7 +312,7 @@ TEST_F(ProgramStarts, AnotherLoginsStaleLockInAStickySharedFolderRefusesTheStart
     const std::unique_ptr<QProcess> owners = start();
     ASSERT_TRUE(loaded(*owners));
     const std::unique_ptr<QProcess> theirsAgain = start(kNobody);
-    says(*theirsAgain, "Korvane is already running with the folder " + folder());
+    says(*theirsAgain, "Another login is using the folder " + folder() + " with Korvane");
     theirsAgain->kill();
     theirsAgain->waitForFinished();
     owners->kill();

@@ -47,8 +47,8 @@ TEST(ToDoGridFile, DamagedFilesReadLineByLineAndSayWhatIsWrong) {
     } cases[] = {
         {"empty file", "", {}, {}, ""},
         {"fewer rows, lines ended by LF alone",
-         "\"Bank\"\n\"d\"\n\"e\"\n\"Tax\"\n\"\"\n\"\"",
-         {"Bank", "d", "e"},
+         "\"Bank\"\n\"Monday - Jan 5, 04\"\n\"Tuesday - Jan 6, 04\"\n\"Tax\"\n\"\"\n\"\"",
+         {"Bank", "Monday - Jan 5, 04", "Tuesday - Jan 6, 04"},
          {"Tax", "", ""},
          ""},
         {"bytes 0x80 to 0x9F",
@@ -72,14 +72,16 @@ TEST(ToDoGridFile, DamagedFilesReadLineByLineAndSayWhatIsWrong) {
          {"Bank", "x, y", ""},
          {},
          quoteLine},
+        // A quote closes its field: the line holds one field more, a text that cannot stand
+        // under a date, so the rows from there on are named.
         {"a quote inside a field",
          "\"Bank\"\r\n\"say \"hi\"\"\r\n\"\"\r\n",
-         {"Bank", "say hi", ""},
-         {},
-         quoteLine},
+         {"Bank", "", ""},
+         {"say ", "", ""},
+         quoteLine + "; rows 1 to 500 may be out of place"},
         {"a carriage return inside a field",
-         "\"Bank\"\r\n\"a\rb\"\r\n\"\"\r\n",
-         {"Bank", "ab", ""},
+         "\"Bank\"\r\n\"Monday - Jan\r5, 04\"\r\n\"\"\r\n",
+         {"Bank", "Monday - Jan5, 04", ""},
          {},
          controlLine},
         {"a zero byte inside a field",
@@ -109,34 +111,42 @@ TEST(ToDoGridFile, DamagedFilesReadLineByLineAndSayWhatIsWrong) {
          {"", "", ""},
          "lines 4 (row 2) to 174 (row 58) were overwritten with zero bytes"},
         {"a carriage return turned into another control character",
-         "\"Bank\"\x0b\n\"d\"\r\n\"e\"\r\n\"Tax\"\r\n\"\"\r\n\"\"\r\n",
-         {"Bank", "d", "e"},
+         "\"Bank\"\x0b\n\"Monday - Jan 5, 04\"\r\n\"Tuesday - Jan 6, "
+         "04\"\r\n\"Tax\"\r\n\"\"\r\n\"\"\r\n",
+         {"Bank", "Monday - Jan 5, 04", "Tuesday - Jan 6, 04"},
          {"Tax", "", ""},
          "line 1 (row 1) holds a control character"},
         {"a line feed turned into another control character",
-         "\"Bank\"\r\n\"d\"\r\x0b\"e\"\r\n\"Tax\"\r\n\"\"\r\n\"\"\r\n",
-         {"Bank", "d", "e"},
+         "\"Bank\"\r\n\"Monday - Jan 5, 04\"\r\x0b\"Tuesday - Jan 6, "
+         "04\"\r\n\"Tax\"\r\n\"\"\r\n\"\"\r\n",
+         {"Bank", "Monday - Jan 5, 04", "Tuesday - Jan 6, 04"},
          {"Tax", "", ""},
          "line 2 (row 1) holds a control character"},
         {"a lone carriage return",
-         "\"Bank\"\r\n\"d\"\r\"e\"\r\n\"Tax\"\r\n\"\"\r\n\"\"\r\n",
-         {"Bank", "d", "e"},
+         "\"Bank\"\r\n\"Monday - Jan 5, 04\"\r\"Tuesday - Jan 6, "
+         "04\"\r\n\"Tax\"\r\n\"\"\r\n\"\"\r\n",
+         {"Bank", "Monday - Jan 5, 04", "Tuesday - Jan 6, 04"},
          {"Tax", "", ""},
          "line 2 (row 1) holds a control character"},
         {"the last row cut short",
-         "\"Bank\"\r\n\"d\"\r\n\"e\"\r\n\"Tax\"\r\n",
-         {"Bank", "d", "e"},
+         "\"Bank\"\r\n\"Monday - Jan 5, 04\"\r\n\"Tuesday - Jan 6, 04\"\r\n\"Tax\"\r\n",
+         {"Bank", "Monday - Jan 5, 04", "Tuesday - Jan 6, 04"},
          {"Tax", "", ""},
          "its last row is cut short"},
     };
     for (const auto& test : cases) {
         const ToDoFiles::Grid grid = ToDoFiles::readGrid(test.bytes);
-        EXPECT_EQ(grid.fault, test.fault) << test.name;
+        EXPECT_EQ(grid.fault.toStdString(), test.fault.toStdString()) << test.name;
         ASSERT_EQ(grid.rows.size(), 500U) << test.name;
         for (const auto& [row, expected] : {std::pair{0, test.first}, std::pair{1, test.second}}) {
-            EXPECT_EQ(grid.rows[row].item, expected.item) << test.name;
-            EXPECT_EQ(grid.rows[row].toDoDate, expected.toDoDate) << test.name;
-            EXPECT_EQ(grid.rows[row].actualDate, expected.actualDate) << test.name;
+            EXPECT_EQ(QStringList(
+                          {grid.rows[row].item, grid.rows[row].toDoDate, grid.rows[row].actualDate})
+                          .join('|')
+                          .toStdString(),
+                      QStringList({expected.item, expected.toDoDate, expected.actualDate})
+                          .join('|')
+                          .toStdString())
+                << test.name;
         }
         EXPECT_EQ(grid.rows[499].item, "") << test.name;
     }
@@ -246,7 +256,8 @@ TEST(ToDoGridFile, LinesHiddenUnderZerosAreNeverGuessed) {
     // Two runs that each can have held the six lines missing: which one did is not known.
     const QByteArray twoRuns = zeroed(zeroed(written, "\"Item 100\"", 3, 40), "\"Item 300\"", 3, 40)
                                    .left(written.indexOf("\"Item 499\""));
-    // A file one line short, with one zero byte inside an item: one byte hides no line.
+    // A file one line short, with one zero byte inside an item: one byte hides no line, and the
+    // line missing may be any of the last row's, whose dates are named.
     const QByteArray oneByte = zeroed(written.left(written.size() - 4), "\"Item 10\"", 3, 4);
     const auto rowsFrom = [](int first, int last) {
         QList<int> list;
@@ -270,9 +281,9 @@ TEST(ToDoGridFile, LinesHiddenUnderZerosAreNeverGuessed) {
          rowsFrom(100, 500)},
         {"one line short, one zero byte",
          oneByte,
-         "line 28 (row 10) holds a control character",
-         {10, 500},
-         {}},
+         "line 28 (row 10) holds a control character; row 500 may be out of place",
+         {10},
+         {500}},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
@@ -291,6 +302,98 @@ TEST(ToDoGridFile, LinesHiddenUnderZerosAreNeverGuessed) {
         }
     }
     EXPECT_EQ(ToDoFiles::readGrid(oneByte).rows[9].item, "Itm 10");
+}
+
+// What a text editor does to a list of 30 items: Enter typed inside an item, a line deleted, a
+// line typed in, a CR LF turned into two letters. A line feed between a field's quotes stays in
+// that field and CR LF made printable still ends its line, so no field moves and only that line is
+// named; a line deleted or inserted moves the fields after it, which are placed back by what
+// they hold and named from the place the damage can have been.
+TEST(ToDoGridFile, WhatATextEditorDoesToALineMovesNoFieldOfARowNotNamed) {
+    std::vector<ToDoRow> rows;
+    for (int row = 1; row <= 30; ++row) {
+        rows.push_back({QString("Item %1 wash the car").arg(row),
+                        QString("Monday - Jan %1, 04").arg(row),
+                        row % 2 == 0 ? QString("Friday - Mar %1, 26").arg(row) : ""});
+    }
+    const QByteArray written = ToDoFiles::writeGrid(rows);
+    const auto lineAt = [&written](int line) { // from 1
+        qsizetype at = 0;
+        for (int skipped = 1; skipped < line; ++skipped) {
+            at = written.indexOf('\n', at) + 1;
+        }
+        return at;
+    };
+    const auto edited = [&written](qsizetype at, qsizetype length, const QByteArray& by) {
+        return QByteArray(written).replace(at, length, by);
+    };
+    const auto rowsFrom = [](int first) {
+        QList<int> list;
+        for (int row = first; row <= 500; ++row) {
+            list << row;
+        }
+        return list;
+    };
+    ToDoRow lineFed = rows[4];
+    lineFed.item = "Item 5wash the car";
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString fault;
+        QList<int> unsureRows;
+        std::vector<std::pair<int, ToDoRow>> shown; // rows shown otherwise than written
+    } cases[] = {
+        {"a line feed typed for a blank",
+         edited(written.indexOf("Item 5 wash") + 6, 1, "\n"),
+         "line 13 (row 5) holds a control character",
+         {},
+         {{5, lineFed}}},
+        {"Enter typed inside an item",
+         edited(written.indexOf("Item 5 wash") + 6, 1, "\r\n"),
+         "line 13 (row 5) holds a control character",
+         {},
+         {{5, lineFed}}},
+        {"Enter typed at an item's end",
+         edited(written.indexOf("Item 5 wash the car") + 19, 0, "\r\n"),
+         "line 13 (row 5) holds a control character",
+         {},
+         {}},
+        {"CR LF turned into two letters",
+         edited(written.indexOf("Item 9 wash the car") + 20, 2, "ab"),
+         "line 25 (row 9) is not one text between double quotes",
+         {},
+         {}},
+        {"the to-do date of row 7 deleted",
+         edited(lineAt(20), lineAt(21) - lineAt(20), ""),
+         "rows 7 to 500 may be out of place",
+         rowsFrom(7),
+         {{7, {rows[6].item, "", ""}}}},
+        {"a line typed in before row 12",
+         edited(lineAt(34), 0, "\"Call the bank\"\r\n"),
+         "rows 12 to 500 may be out of place",
+         rowsFrom(12),
+         {}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        const ToDoFiles::Grid grid = ToDoFiles::readGrid(test.bytes);
+        EXPECT_EQ(grid.fault.toStdString(), test.fault.toStdString());
+        EXPECT_EQ(grid.unsureRows, test.unsureRows);
+        ASSERT_EQ(grid.rows.size(), 500U);
+        for (int row = 1; row <= 500; ++row) {
+            ToDoRow expected = row <= 30 ? rows[std::size_t(row - 1)] : ToDoRow{};
+            for (const auto& [shownRow, shown] : test.shown) {
+                expected = shownRow == row ? shown : expected;
+            }
+            const ToDoRow& read = grid.rows[std::size_t(row - 1)];
+            EXPECT_EQ(
+                QStringList({read.item, read.toDoDate, read.actualDate}).join('|').toStdString(),
+                QStringList({expected.item, expected.toDoDate, expected.actualDate})
+                    .join('|')
+                    .toStdString())
+                << "row " << row;
+        }
+    }
 }
 
 TEST(ToDoGridFile, ReadingStopsAfterFiveHundredRowsAndSaysSo) {
@@ -340,6 +443,12 @@ TEST(ToDoNamesFile, DamagedFilesReadLineByLineAndSayWhatIsWrong) {
         ToDoFiles::readNames(QByteArray("\"Bank\"\r\n\"T\0ax\"\r\n\"Rent\"\r\n", 24));
     EXPECT_EQ(zero.names, QStringList({"Bank", "Tax", "Rent"}));
     EXPECT_EQ(zero.fault, "line 2 holds a control character");
+
+    // Enter typed inside a name, and a CR LF turned into two letters: each name stays one.
+    const ToDoFiles::Names typed =
+        ToDoFiles::readNames("\"Bank\"\r\n\"Pay\r\nthe tax\"\r\n\"Rent\"ab\"Car\"\r\n");
+    EXPECT_EQ(typed.names, QStringList({"Bank", "Paythe tax", "Rent", "Car"}));
+    EXPECT_EQ(typed.fault, "line 2 holds a control character");
 
     QByteArray many;
     for (int name = 1; name <= 5100; ++name) {

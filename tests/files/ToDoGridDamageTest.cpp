@@ -1,6 +1,8 @@
-// Thousands of damaged grid files, made from seeded random damage of the kinds a disk or a copy
-// leaves: runs of zero bytes written over the file in place, line-end bytes turned into other
-// control characters, line ends that lost their line feed, files cut off, and mixes of them.
+// Thousands of damaged grid files, made from seeded random damage of the kinds a disk, a copy or a
+// text editor leaves: runs of zero bytes written over the file in place, line-end bytes turned
+// into other control characters, line ends that lost their line feed, files cut off, whole lines
+// deleted or inserted, line feeds typed inside a field, CR LF turned into two printable bytes,
+// and mixes of them.
 #include "ToDoFiles.h"
 
 #include <gtest/gtest.h>
@@ -59,8 +61,59 @@ qsizetype pick(std::mt19937& random, qsizetype below) {
     return below <= 0 ? 0 : qsizetype(random() % quint64(below));
 }
 
-// Applies one random damage and says what it was.
-std::string damage(std::mt19937& random, DamagedBytes& file) {
+void insertBytes(DamagedBytes& file, qsizetype at, const QByteArray& bytes) {
+    file.bytes.insert(at, bytes);
+    file.origin.insert(file.origin.begin() + at, std::size_t(bytes.size()), -1);
+}
+
+void removeBytes(DamagedBytes& file, qsizetype at, qsizetype length) {
+    file.bytes.remove(at, length);
+    file.origin.erase(file.origin.begin() + at, file.origin.begin() + at + length);
+}
+
+// The length of the line at a place, as a text editor sees it (to its line feed), when it is one
+// field's line: a field that damage ran into the next line makes two lines of the list one.
+qsizetype oneLine(const QByteArray& bytes, qsizetype at) {
+    const qsizetype end = bytes.indexOf('\n', at);
+    const qsizetype length = (end < 0 ? bytes.size() : end + 1) - at;
+    const QByteArray line = bytes.mid(at, length);
+    const bool printable =
+        std::all_of(line.begin(), line.end() - 2, [](char c) { return uchar(c) >= 0x20; });
+    return printable && line.count('"') == 2 && line.startsWith('"') && line.endsWith("\"\r\n")
+               ? length
+               : 0;
+}
+
+// Where the lines of the damaged file start, as a text editor sees them: after each line feed.
+std::vector<qsizetype> lineStarts(const QByteArray& bytes) {
+    std::vector<qsizetype> starts{0};
+    for (qsizetype at = bytes.indexOf('\n'); at >= 0 && at + 1 < bytes.size();
+         at = bytes.indexOf('\n', at + 1)) {
+        starts.push_back(at + 1);
+    }
+    return starts;
+}
+
+// What a person may type as a line of its own, or paste.
+QByteArray someLine(std::mt19937& random, const DamagedBytes& file, qsizetype at) {
+    switch (random() % 5) {
+    case 0: // the line there again
+        return oneLine(file.bytes, at) > 0 ? file.bytes.mid(at, oneLine(file.bytes, at))
+                                           : QByteArray("\"\"\r\n");
+    case 1:
+        return "\"Item " + QByteArray::number(int(random() % 900)) + "\"\r\n";
+    case 2:
+        return "\"Saturday - Mar 28, 26\"\r\n";
+    case 3:
+        return "\"\"\r\n";
+    default: // Enter pressed at a line's start
+        return "\r\n";
+    }
+}
+
+// Applies one random damage, says what it was and whether it adds or removes lines where the
+// fields give no sign of it.
+std::string damage(std::mt19937& random, DamagedBytes& file, int& linesMoved) {
     const qsizetype size = file.bytes.size();
     const auto lineEndBytes = [&file](bool lineFeedAfterCr) {
         std::vector<qsizetype> at;
@@ -74,7 +127,60 @@ std::string damage(std::mt19937& random, DamagedBytes& file) {
         }
         return at;
     };
-    switch (random() % 7) {
+    switch (random() % 11) {
+    case 7: { // a line deleted
+        const std::vector<qsizetype> starts = lineStarts(file.bytes);
+        const qsizetype at = starts[std::size_t(pick(random, qsizetype(starts.size())))];
+        if (oneLine(file.bytes, at) == 0) {
+            return "nothing";
+        }
+        removeBytes(file, at, oneLine(file.bytes, at));
+        ++linesMoved;
+        return "line deleted at " + std::to_string(at);
+    }
+    case 8: { // a line inserted
+        const std::vector<qsizetype> starts = lineStarts(file.bytes);
+        const qsizetype at = starts[std::size_t(pick(random, qsizetype(starts.size())))];
+        const QByteArray line = someLine(random, file, at);
+        insertBytes(file, at, line);
+        ++linesMoved;
+        return "line " + line.toStdString() + " inserted at " + std::to_string(at);
+    }
+    case 9: { // a line feed typed inside a field, in place of a blank or between two bytes
+        std::vector<qsizetype> inside;
+        for (qsizetype at = 1; at < size; ++at) {
+            if (uchar(file.bytes.at(at - 1)) >= 0x20 && uchar(file.bytes.at(at)) >= 0x20) {
+                inside.push_back(at);
+            }
+        }
+        if (inside.empty()) {
+            return "nothing";
+        }
+        const qsizetype at = inside[std::size_t(pick(random, qsizetype(inside.size())))];
+        if (file.bytes.at(at) == ' ' && random() % 2 == 0) {
+            file.bytes[at] = '\n';
+            file.origin[std::size_t(at)] = -1;
+        } else {
+            insertBytes(file, at, random() % 2 == 0 ? "\n" : "\r\n");
+        }
+        return "line feed typed at " + std::to_string(at);
+    }
+    case 10: { // CR LF turned into two printable bytes
+        const std::vector<qsizetype> ends = lineEndBytes(true);
+        if (ends.empty()) {
+            return "nothing";
+        }
+        const qsizetype at = ends[std::size_t(pick(random, qsizetype(ends.size())))];
+        for (const qsizetype index : {at, at + 1}) {
+            char printable = '"';
+            while (printable == '"' || printable == 0x7f) {
+                printable = char(0x20 + random() % 0xe0);
+            }
+            file.bytes[index] = printable;
+            file.origin[std::size_t(index)] = -1;
+        }
+        return "CR LF made printable at " + std::to_string(at);
+    }
     case 0:
     case 1:
     case 2: { // zeros written over a run of bytes
@@ -116,6 +222,8 @@ std::string damage(std::mt19937& random, DamagedBytes& file) {
         }
         file.bytes.truncate(at);
         file.origin.resize(std::size_t(at));
+        // A file whose last line is whole may as well have lost a line anywhere.
+        linesMoved += file.bytes.endsWith('\n') ? 1 : 0;
         return "cut at " + std::to_string(at);
     }
     }
@@ -140,7 +248,8 @@ QString cell(const ToDoRow& row, int column) {
 
 // Every field whose bytes the damage left whole is shown in its own cell, and every text shown is
 // part of its own cell's field, unless its row is named as maybe out of place. The rows before
-// the first damaged byte are read as written and not named.
+// the first damaged byte are read as written and not named (before the last item ahead of it,
+// where lines were deleted or inserted).
 TEST(ToDoGridDamage, EveryReadableFieldIsInItsOwnCellOrItsRowIsNamed) {
     std::mt19937 random(20261211);
     // Lists full, filled up to a row, and with empty rows between.
@@ -153,9 +262,10 @@ TEST(ToDoGridDamage, EveryReadableFieldIsInItsOwnCellOrItsRowIsNamed) {
         DamagedBytes damaged{file.bytes, std::vector<qsizetype>(std::size_t(file.bytes.size()))};
         std::iota(damaged.origin.begin(), damaged.origin.end(), 0);
         std::string how;
+        int linesMoved = 0;
         const int damages = 1 + int(random() % 4);
         for (int step = 0; step < damages; ++step) {
-            how += damage(random, damaged) + "; ";
+            how += damage(random, damaged, linesMoved) + "; ";
         }
         SCOPED_TRACE("file " + std::to_string(test) + ": " + how);
 
@@ -177,6 +287,27 @@ TEST(ToDoGridDamage, EveryReadableFieldIsInItsOwnCellOrItsRowIsNamed) {
                damaged.origin[std::size_t(firstDamaged)] == firstDamaged) {
             ++firstDamaged;
         }
+        // A line deleted or inserted leaves no trace where it was: the rows from the last item
+        // before it on may be named, as its dates may be moved.
+        qsizetype surelyRead = firstDamaged;
+        if (linesMoved > 2) {
+            surelyRead = 0; // as many as a row: where they were is told only roughly
+        } else if (linesMoved > 0) {
+            int row = 0; // the last row whose item ends before the damage, from 1
+            while (row < 500 && file.fields[std::size_t(row * 3)].second <= firstDamaged) {
+                ++row;
+            }
+            while (row > 0 && file.rows[std::size_t(row - 1)].item.isEmpty()) {
+                --row;
+            }
+            surelyRead = row <= 1 ? 0 : file.rowEnds[std::size_t(row - 2)];
+        }
+        // Lines deleted and inserted as many leave whole lines, as many as a list has: nothing
+        // but what the fields hold tells such a file from one as written, and a list may hold
+        // any text under its dates.
+        if (linesMoved > 0 && grid.fault.isEmpty()) {
+            continue;
+        }
 
         for (int line = 0; line < 1500; ++line) {
             const int row = line / 3 + 1;
@@ -194,7 +325,7 @@ TEST(ToDoGridDamage, EveryReadableFieldIsInItsOwnCellOrItsRowIsNamed) {
                 ASSERT_TRUE(named(row)) << "line " << line + 1 << " shows \"" << shown.toStdString()
                                         << "\" for \"" << written.toStdString() << "\"";
             }
-            if (file.rowEnds[std::size_t(row - 1)] <= firstDamaged) {
+            if (file.rowEnds[std::size_t(row - 1)] <= surelyRead) {
                 ASSERT_FALSE(named(row)) << "row " << row;
                 ASSERT_EQ(shown, written) << "line " << line + 1;
             }

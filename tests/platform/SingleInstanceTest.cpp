@@ -15,13 +15,18 @@
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
+#include <future>
 #include <grp.h>
+#include <memory>
+#include <optional>
 #include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -36,25 +41,34 @@ QByteArray readLock(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot be read)");
 }
 
-// A process of another user listening at a name of the abstract namespace while it lives.
-class OtherUsersListener {
+sockaddr_un abstractAddress(const QByteArray& name, socklen_t& length) {
+    sockaddr_un at{};
+    at.sun_family = AF_UNIX;
+    std::memcpy(at.sun_path + 1, name.constData(), std::size_t(name.size()));
+    length = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + std::size_t(name.size()));
+    return at;
+}
+
+// A process listening at a name of the abstract namespace while it lives, which never takes a
+// connection: of another user, or of this one, stopped if asked.
+class Listener {
 public:
-    OtherUsersListener(const QByteArray& name, uid_t user) {
+    Listener(const QByteArray& name, std::optional<uid_t> user, int backlog = 4,
+             bool stopped = false) {
         int ready[2];
         if (::pipe(ready) != 0) {
             return;
         }
-        sockaddr_un at{};
-        at.sun_family = AF_UNIX;
-        std::memcpy(at.sun_path + 1, name.constData(), std::size_t(name.size()));
-        const auto length = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+        socklen_t length = 0;
+        const sockaddr_un at = abstractAddress(name, length);
         child_ = ::fork();
         if (child_ == 0) {
             const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            const bool asUser = !user || (::setgroups(0, nullptr) == 0 && ::setgid(*user) == 0 &&
+                                          ::setuid(*user) == 0);
             const char listening =
-                ::setgroups(0, nullptr) == 0 && ::setgid(user) == 0 && ::setuid(user) == 0 &&
-                ::bind(listener, reinterpret_cast<const sockaddr*>(&at), length) == 0 &&
-                ::listen(listener, 4) == 0;
+                asUser && ::bind(listener, reinterpret_cast<const sockaddr*>(&at), length) == 0 &&
+                ::listen(listener, backlog) == 0;
             (void)!::write(ready[1], &listening, 1);
             for (;;) {
                 ::pause();
@@ -64,15 +78,20 @@ public:
         char listening = 0;
         listening_ = ::read(ready[0], &listening, 1) == 1 && listening;
         ::close(ready[0]);
+        if (listening_ && stopped) {
+            int status = 0;
+            listening_ = ::kill(child_, SIGSTOP) == 0 &&
+                         ::waitpid(child_, &status, WUNTRACED) == child_ && WIFSTOPPED(status);
+        }
     }
-    ~OtherUsersListener() {
+    ~Listener() {
         if (child_ > 0) {
             ::kill(child_, SIGKILL);
             ::waitpid(child_, nullptr, 0);
         }
     }
-    OtherUsersListener(const OtherUsersListener&) = delete;
-    OtherUsersListener& operator=(const OtherUsersListener&) = delete;
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
 
     bool listening() const { return listening_; }
 
@@ -80,6 +99,52 @@ private:
     pid_t child_ = -1;
     bool listening_ = false;
 };
+
+// Connections that wait at a name until its listener's queue takes no more.
+class FullQueue {
+public:
+    explicit FullQueue(const QByteArray& name) {
+        socklen_t length = 0;
+        const sockaddr_un at = abstractAddress(name, length);
+        for (int asked = 0; asked < 64; ++asked) {
+            const int asker = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+            if (::connect(asker, reinterpret_cast<const sockaddr*>(&at), length) != 0) {
+                full_ = errno == EAGAIN;
+                ::close(asker);
+                return;
+            }
+            waiting_.push_back(asker);
+        }
+    }
+    ~FullQueue() {
+        for (const int asker : waiting_) {
+            ::close(asker);
+        }
+    }
+    FullQueue(const FullQueue&) = delete;
+    FullQueue& operator=(const FullQueue&) = delete;
+
+    bool full() const { return full_; }
+
+private:
+    std::vector<int> waiting_;
+    bool full_ = false;
+};
+
+// A start, run beside the test; nothing when it has not ended well after the longest a start
+// may try to reach the folder's name.
+std::optional<SingleInstance::Start> startBounded(const std::shared_ptr<SingleInstance>& instance) {
+    auto ended = std::make_shared<std::promise<SingleInstance::Start>>();
+    std::future<SingleInstance::Start> start = ended->get_future();
+    std::thread([ended, instance] {
+        ended->set_value(instance->start());
+    }).detach(); // a start that hangs stays behind, and the test fails
+    if (start.wait_for(std::chrono::milliseconds(30 * SingleInstance::kAnswerLimitMs)) !=
+        std::future_status::ready) {
+        return std::nullopt;
+    }
+    return start.get();
+}
 
 TEST(SingleInstanceTest, TheFirstStartHoldsItsFolderAndALaterOneAsksItForward) {
     QTemporaryDir home;
@@ -232,21 +297,43 @@ TEST(SingleInstanceTest, AnotherNameForTheFolderLeadsToItsProgram) {
     }
 }
 
-// A program of this user whose folder's name another user took first holds the folder by its
-// lock file alone: a later start leaves that lock as it is and ends.
+// A program whose folder's name another user took first holds the folder by its lock file alone:
+// a later start leaves that lock as it is and ends, told that Korvane runs there, or, where the
+// lock is another login's, that another login is using the folder.
 TEST(SingleInstanceTest, ALockHeldWithoutTheNameKeepsTheFolder) {
-    QTemporaryDir home;
-    const QString lock = home.filePath(SingleInstance::kLockFile);
-    writeLock(lock, "4321\nKorvane\nelsewhere\n");
-    QFile held(lock);
-    ASSERT_TRUE(held.open(QIODevice::ReadWrite));
-    struct flock whole {};
-    whole.l_type = F_WRLCK;
-    ASSERT_EQ(::fcntl(held.handle(), F_OFD_SETLK, &whole), 0);
+    const struct {
+        const char* what;
+        std::optional<uid_t> owner;
+        SingleInstance::Start start;
+    } cases[] = {
+        {"this login's", std::nullopt, SingleInstance::Start::OtherRunning},
+        {"another login's", 65534, SingleInstance::Start::OtherLogin},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.owner && ::geteuid() != 0) {
+            continue; // only root can give a file to another login
+        }
+        QTemporaryDir home;
+        const QString lock = home.filePath(SingleInstance::kLockFile);
+        writeLock(lock, "4321\nKorvane\nelsewhere\n");
+        if (c.owner) {
+            ASSERT_EQ(::chown(QFile::encodeName(lock).constData(), *c.owner, *c.owner), 0);
+        }
+        QFile held(lock);
+        ASSERT_TRUE(held.open(QIODevice::ReadWrite));
+        struct flock whole {};
+        whole.l_type = F_WRLCK;
+        ASSERT_EQ(::fcntl(held.handle(), F_OFD_SETLK, &whole), 0);
 
-    SingleInstance later(home.path());
-    EXPECT_EQ(later.start(), SingleInstance::Start::OtherRunning);
-    EXPECT_EQ(readLock(lock), "4321\nKorvane\nelsewhere\n");
+        SingleInstance later(home.path());
+        EXPECT_EQ(later.start(), c.start);
+        EXPECT_EQ(readLock(lock), "4321\nKorvane\nelsewhere\n");
+    }
+    EXPECT_EQ(SingleInstance::runningMessage(SingleInstance::Start::OtherLogin, "/home/ann/k"),
+              "Another login is using the folder /home/ann/k with Korvane, and a second Korvane "
+              "would save over its files.\nStart Korvane again once Korvane has ended in that "
+              "login.");
 }
 
 // A program's end removes its own lock file and no other: not one put in its place, nor one
@@ -283,7 +370,7 @@ TEST(SingleInstanceTest, AnotherUserAtTheFoldersNameIsNotThisUsersProgram) {
     QTemporaryDir home;
     const QByteArray name = SingleInstance::socketName(home.path(), ::getuid());
     ASSERT_FALSE(name.isEmpty());
-    const OtherUsersListener squatter(name, 65534);
+    const Listener squatter(name, 65534);
     ASSERT_TRUE(squatter.listening());
 
     SingleInstance first(home.path());
@@ -292,6 +379,48 @@ TEST(SingleInstanceTest, AnotherUserAtTheFoldersNameIsNotThisUsersProgram) {
     EXPECT_TRUE(QFileInfo::exists(home.filePath(SingleInstance::kLockFile)));
     SingleInstance later(home.path());
     EXPECT_EQ(later.start(), SingleInstance::Start::OtherRunning);
+}
+
+// A name held by a listener that never takes an ask, its queue full (another login's, which can
+// take any name), holds no start up: past the limit the start goes on as if nothing answered, and
+// the lock file keeps the later starts out, telling them that the Korvane there does not answer.
+TEST(SingleInstanceTest, AListenerThatNeverAnswersHoldsNoStartUp) {
+    QTemporaryDir home;
+    const QByteArray name = SingleInstance::socketName(home.path(), ::getuid());
+    ASSERT_FALSE(name.isEmpty());
+    const Listener squatter(name, ::geteuid() == 0 ? std::optional<uid_t>(65534) : std::nullopt, 1);
+    ASSERT_TRUE(squatter.listening());
+    const FullQueue waiting(name);
+    ASSERT_TRUE(waiting.full());
+
+    const auto first = std::make_shared<SingleInstance>(home.path());
+    EXPECT_EQ(startBounded(first), SingleInstance::Start::Alone);
+    EXPECT_TRUE(QFileInfo::exists(home.filePath(SingleInstance::kLockFile)));
+    for (const char* start : {"second", "third"}) {
+        SCOPED_TRACE(start);
+        EXPECT_EQ(startBounded(std::make_shared<SingleInstance>(home.path())),
+                  SingleInstance::Start::OtherNotAnswering);
+    }
+}
+
+// This user's program at the folder's name is asked forward; stopped, it cannot come, and the
+// start says that it does not answer.
+TEST(SingleInstanceTest, AStoppedProgramIsToldAsRunningAndNotAnswering) {
+    QTemporaryDir home;
+    const QByteArray name = SingleInstance::socketName(home.path(), ::getuid());
+    for (const bool stopped : {false, true}) {
+        SCOPED_TRACE(stopped ? "stopped" : "running");
+        const Listener first(name, std::nullopt, 4, stopped);
+        ASSERT_TRUE(first.listening());
+        SingleInstance later(home.path());
+        EXPECT_EQ(later.start(), stopped ? SingleInstance::Start::OtherNotAnswering
+                                         : SingleInstance::Start::OtherShown);
+    }
+    EXPECT_EQ(
+        SingleInstance::runningMessage(SingleInstance::Start::OtherNotAnswering, "/home/ann/k"),
+        "Korvane is already running with the folder /home/ann/k, but it does not answer.\nWait "
+        "until it answers and switch to its window, or end the Korvane that is still running, "
+        "then start Korvane again.");
 }
 
 // A disk with no room for the lock file still lets one program only hold the folder, and the one

@@ -10,6 +10,7 @@ BackupFamily BackupFamily::toDo() {
             "Making To Do Backup Disk #",
             "Restoring To Do Files",
             "To Do",
+            "To Do list",
             0,
             // Older backups of the list leave the shares unsaid.
             {ToDoCopy::kLines, false}};
@@ -23,6 +24,7 @@ BackupFamily BackupFamily::plannerYear(int year) {
             "Making Daily Planner Backup Disk #",
             "Restoring Daily Planner Files",
             "Daily Planner",
+            QStringLiteral("Daily Planner for %1").arg(year),
             year,
             {YearFile::kLastRecord, true}};
 }

@@ -13,6 +13,7 @@ struct BackupFamily {
     QString diskCaption;    // the status while a disk is written, followed by its number
     QString restoreCaption; // the status while a restore copies
     QString restoreWord;    // names the files in the restore's question
+    QString copyWord;       // names what the copy holds, when a disk is found without it
     int year = 0;           // the planner's year; 0 for the to-do list
     DiskInfoFile::Shares shares;
 

@@ -44,8 +44,12 @@ Dialogs::Answer BackupPrompts::AskDeleteBeforeRestore(Dialogs& dialogs, const QS
                             Dialogs::Buttons::YesNoCancelDefaultNo});
 }
 
-Dialogs::Answer BackupPrompts::AskRestoreDisk(Dialogs& dialogs, int diskNumber) {
-    return dialogs.message({"Please insert Backup Disk #" + QString::number(diskNumber),
+Dialogs::Answer BackupPrompts::AskRestoreDisk(Dialogs& dialogs, int diskNumber,
+                                              const QString& copyMissing) {
+    const QString why = copyMissing.isEmpty()
+                            ? QString()
+                            : "The disk in the drive holds no copy of the " + copyMissing + ".\r";
+    return dialogs.message({why + "Please insert Backup Disk #" + QString::number(diskNumber),
                             kRestoreTitle, Dialogs::Icon::Information, Dialogs::Buttons::OkCancel});
 }
 

@@ -14,8 +14,10 @@ Dialogs::Answer RefuseFilledDisk(Dialogs& dialogs);
 void ShowBackupNotFound(Dialogs& dialogs);
 // Yes to replace the program's files of the kind named (for example "To Do") with the backup.
 Dialogs::Answer AskDeleteBeforeRestore(Dialogs& dialogs, const QString& familyWord);
-// OK when the disk of that number is in the drive, Cancel to stop the restore.
-Dialogs::Answer AskRestoreDisk(Dialogs& dialogs, int diskNumber);
+// OK when the disk of that number is in the drive, Cancel to stop the restore. copyMissing names
+// what the disk in the drive was found without (for example "To Do list"), when it is asked
+// for again for that.
+Dialogs::Answer AskRestoreDisk(Dialogs& dialogs, int diskNumber, const QString& copyMissing = {});
 void ShowRestoreNotCompleted(Dialogs& dialogs);
 // The copy at path on the disk of that number is empty, cut short or damaged: the restore of the
 // files named (for example "To Do") could not be completed and left them as they were.

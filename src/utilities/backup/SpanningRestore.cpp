@@ -29,7 +29,7 @@ SpanningRestore::DiskRead SpanningRestore::readShare(const DiskInfoFile::DiskInf
                                                      const Share& share, const Check& check) {
     const Medium::Read read = context_.medium.read(onMedium(family_.copyName), kCopyReadLimit);
     if (read.status == Medium::ReadStatus::Missing) {
-        return DiskRead::NotThisDisk;
+        return DiskRead::NoCopy;
     }
     if (read.status == Medium::ReadStatus::Failed) {
         return DiskRead::ReadError;
@@ -89,7 +89,7 @@ RestoreOutcome SpanningRestore::run(const Share& share, const Check& check, cons
         tellNotWhole(first, 1);
         return notCompleted();
     }
-    if (first != DiskRead::Taken) {
+    if (first != DiskRead::Taken) { // no first disk, or one without its copy
         copy_.clear();
         BackupPrompts::ShowBackupNotFound(dialogs);
         return RestoreOutcome::NotFound;
@@ -108,10 +108,13 @@ RestoreOutcome SpanningRestore::run(const Share& share, const Check& check, cons
     }
     context_.display.yield();
     int expectedDisk = info->nextDisk;
+    // What the disk last offered lacked, said when the disk is asked for again.
+    QString copyMissing;
     while (!info->isLast()) {
         context_.display.yield();
         program.NormalPointer();
-        if (BackupPrompts::AskRestoreDisk(dialogs, expectedDisk) != Dialogs::Answer::Ok) {
+        if (BackupPrompts::AskRestoreDisk(dialogs, expectedDisk, copyMissing) !=
+            Dialogs::Answer::Ok) {
             BackupPrompts::ShowRestoreNotCompleted(dialogs);
             return notCompleted();
         }
@@ -119,9 +122,11 @@ RestoreOutcome SpanningRestore::run(const Share& share, const Check& check, cons
         // A disk that is not the one asked for is asked for again.
         const std::optional<DiskInfoFile::DiskInfo> next = readInfo();
         if (!next || next->thisDisk != expectedDisk) {
+            copyMissing.clear();
             continue;
         }
         const DiskRead read = readShare(*next, share, check);
+        copyMissing = read == DiskRead::NoCopy ? family_.copyWord : QString();
         if (read == DiskRead::ReadError) {
             BackupPrompts::ShowRestoreNotCompleted(dialogs);
             return notCompleted();

@@ -35,8 +35,8 @@ public:
 
 private:
     // SetNotWhole: every disk's copy read as whole pieces, but the set they make is not whole and
-    // its disks do not say which copy is short.
-    enum class DiskRead { Taken, NotThisDisk, ReadError, NotWhole, SetNotWhole };
+    // its disks do not say which copy is short. NoCopy: the disk of the set holds no copy.
+    enum class DiskRead { Taken, NotThisDisk, NoCopy, ReadError, NotWhole, SetNotWhole };
 
     QString onMedium(const QString& name) const { return context_.targetPath + name; }
     std::optional<DiskInfoFile::DiskInfo> readInfo() const;

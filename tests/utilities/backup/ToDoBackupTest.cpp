@@ -210,6 +210,32 @@ TEST_F(ToDoBackupTest, AShortCopyOfASetIsNamedOnItsOwnDisk) {
     }
 }
 
+// A disk of the set that holds no copy of the list is asked for again, saying so; the disk
+// that holds it then completes the restore.
+TEST_F(ToDoBackupTest, ADiskWithoutItsCopyIsAskedForAgainSayingSo) {
+    const QByteArray list = toDoFile(500);
+    writeProgramFile(kToDo, list);
+    backUpOverThreeDisks();
+    const int whole = fake.medium.addDisk(8'000);
+    fake.medium.disks[std::size_t(whole)] = fake.medium.disks[1];
+    fake.medium.disks[1].files.remove(kCopy);
+    writeProgramFile(kToDo, toDoFile(7));
+    fake.medium.insert(0);
+    insertAtPrompts(kRestoreDisk, {1, whole, 2});
+    fake.dialogs.answers = {Dialogs::Answer::Yes, Dialogs::Answer::Ok, Dialogs::Answer::Ok,
+                            Dialogs::Answer::Ok};
+
+    EXPECT_EQ(BackupRoutines::RestoreToDoFile(context), RestoreOutcome::Completed);
+    const QStringList told = fake.dialogs.shownTexts();
+    ASSERT_EQ(told.size(), 4);
+    EXPECT_EQ(told.mid(1),
+              QStringList({QString(kRestoreDisk) + "2",
+                           "The disk in the drive holds no copy of the To Do list.\rPlease "
+                           "insert Backup Disk #2",
+                           QString(kRestoreDisk) + "3"}));
+    EXPECT_EQ(programFile(kToDo), list);
+}
+
 TEST_F(ToDoBackupTest, TheDiskJustFilledIsRefusedAndNeverReadsComplete) {
     const QByteArray list = toDoFile(500);
     writeProgramFile(kToDo, list);
