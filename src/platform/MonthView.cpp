@@ -1,6 +1,7 @@
 #include "MonthView.h"
 
 #include "Announcement.h"
+#include "CalendarTitle.h"
 #include "TextContrast.h"
 
 #include <QAccessible>
@@ -191,6 +192,7 @@ MonthView::MonthView(QWidget* parent) : QWidget(parent) {
         calendar->setFirstDayOfWeek(Qt::Sunday);
         calendar->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
         nameMonthParts(*calendar);
+        titleInCalendarFont(*calendar);
         connect(calendar, &QCalendarWidget::selectionChanged, this,
                 [this, index] { monthSelected(index); });
         connect(calendar, &QCalendarWidget::currentPageChanged, this,

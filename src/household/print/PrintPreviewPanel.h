@@ -90,6 +90,9 @@ public:
 private:
     void showFontSettings(Sample sample = Sample::Update);
     void showSampleSize();
+    void alignSettingRows();
+    // The sample's font in the design's size, as the print settings give it.
+    QFont sampleFont() const;
     void showSampleFont(const QFont& font);
 
     Services& services_;
