@@ -134,7 +134,8 @@ void grow(QWidget& control, int extra) {
     const QRect at = control.geometry();
     const Span span = freeSpan(control);
     const int rightRoom = std::max(0, span.right - at.right());
-    const int leftRoom = std::max(0, at.left() - span.left);
+    // An option keeps its indicator in line with the options above and below it.
+    const int leftRoom = isOption(control) ? 0 : std::max(0, at.left() - span.left);
     const Qt::Alignment alignment = horizontalAlignmentOf(control);
     int right = 0;
     int left = 0;

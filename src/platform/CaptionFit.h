@@ -8,7 +8,8 @@ class QWidget;
 // Lays captions out for this platform's fonts. A window's design gives each control a rectangle
 // measured for the fonts it was drawn with; the fonts here may be wider. A button, option, check
 // box, label or calendar whose caption does not fit grows into the free space beside it (to the
-// side its text is aligned away from), up to its neighbours and its container's edge. Options
+// side its text is aligned away from; an option or check box only rightwards, its indicator kept
+// in line), up to its neighbours and its container's edge. Options
 // side by side share their row by what their captions need, with a narrower gap after their
 // indicators where the row is tight. A button still too narrow breaks its caption over two lines
 // when its height holds them. What then still does not fit takes a smaller font, down to 6 points.

@@ -16,9 +16,27 @@ double ratio(int now, int designed) {
     return now > 0 && designed > 0 ? double(now) / designed : 1.0;
 }
 
-QRect scaled(const QRect& rect, double x, double y) {
-    return QRect(int(std::lround(rect.x() * x)), int(std::lround(rect.y() * y)),
-                 int(std::lround(rect.width() * x)), int(std::lround(rect.height() * y)));
+// The edges are scaled, not the sizes, so that controls side by side keep sharing their borders
+// and a control that ends at its container's edge still ends there.
+QRect scaled(const QRectF& rect, double factor) {
+    const auto at = [factor](double edge) { return int(std::lround(edge * factor)); };
+    const int left = at(rect.left());
+    const int top = at(rect.top());
+    return {left, top, at(rect.right()) - left, at(rect.bottom()) - top};
+}
+
+// The factor that fits the design into the area: the smaller of the two.
+double fitting(QSize now, QSize designed) {
+    return std::min(ratio(now.width(), designed.width()), ratio(now.height(), designed.height()));
+}
+
+// Where the scaled design starts in its area: centred in the room the other way.
+QPoint centring(QSize now, QSize designed, double factor) {
+    if (now.isEmpty() || designed.isEmpty()) {
+        return {};
+    }
+    return {(now.width() - int(std::lround(designed.width() * factor))) / 2,
+            (now.height() - int(std::lround(designed.height() * factor))) / 2};
 }
 
 QFont scaled(QFont font, double factor) {
@@ -30,6 +48,14 @@ QFont scaled(QFont font, double factor) {
     return font;
 }
 
+// A control placed off centre (a main panel moved at activation) that fits its area is moved
+// back into it rather than shown cut.
+QRect keptInside(QRect rect, QSize area) {
+    rect.moveLeft(std::clamp(rect.left(), 0, std::max(0, area.width() - rect.width())));
+    rect.moveTop(std::clamp(rect.top(), 0, std::max(0, area.height() - rect.height())));
+    return rect;
+}
+
 } // namespace
 
 ElasticResizer::ElasticResizer(QWidget& window) : QObject(&window), window_(window) {
@@ -39,8 +65,14 @@ ElasticResizer::ElasticResizer(QWidget& window) : QObject(&window), window_(wind
     }
     // The design counts with the captions laid out for this platform's fonts.
     CaptionFit::fitControls(window);
-    areas_.push_back({&window, window.size()});
+    areas_.push_back({&window, window.size(), window.size()});
     collect(window, 0);
+    for (const Control& control : controls_) {
+        Area& area = areas_[control.area];
+        if (control.widget->parentWidget() == area.widget) {
+            area.room = area.room.expandedTo(control.widget->size());
+        }
+    }
     for (const Area& area : areas_) {
         area.widget->installEventFilter(this);
     }
@@ -54,11 +86,11 @@ void ElasticResizer::collect(QWidget& container, std::size_t area) {
         }
         std::size_t childArea = area;
         if (WindowControls::placedByLayout(*child)) {
-            areas_.push_back({child, child->size()});
+            areas_.push_back({child, child->size(), child->size()});
             childArea = areas_.size() - 1;
         } else {
-            controls_.push_back(
-                {child, area, child->geometry(), child->font(), child->geometry(), child->font()});
+            controls_.push_back({child, area, child->geometry(), child->font(), child->geometry(),
+                                 child->font(), 1, QPoint()});
         }
         if (!WindowControls::placesOwnParts(*child)) {
             collect(*child, childArea);
@@ -73,13 +105,27 @@ void ElasticResizer::setEnabled(bool enabled) {
     }
 }
 
-QSizeF ElasticResizer::factors(const QWidget& control) const {
+double ElasticResizer::factor(const QWidget& control) const {
     for (const Control& known : controls_) {
         if (known.widget == &control) {
-            return {known.appliedX, known.appliedY};
+            return known.appliedFactor;
         }
     }
-    return {1, 1};
+    return 1;
+}
+
+double ElasticResizer::scale() const {
+    if (!enabled_) {
+        return 1.0;
+    }
+    // The area that holds most of the controls: a main window's central area, a dialog itself.
+    std::vector<int> held(areas_.size());
+    for (const Control& control : controls_) {
+        ++held[control.area];
+    }
+    const Area& area =
+        areas_[std::size_t(std::max_element(held.begin(), held.end()) - held.begin())];
+    return area.widget.isNull() ? 1.0 : fitting(area.widget->size(), area.room);
 }
 
 void ElasticResizer::place(QWidget& control, const QRect& designed) {
@@ -90,15 +136,33 @@ void ElasticResizer::place(QWidget& control, const QRect& designed) {
         known = std::find_if(controls_.begin(), controls_.end(),
                              [up](const Control& c) { return c.widget == up; });
     }
-    const double x = known != controls_.end() ? known->appliedX : 1;
-    const double y = known != controls_.end() ? known->appliedY : 1;
-    control.setGeometry(scaled(designed, x, y));
+    const double factor = known != controls_.end() ? known->appliedFactor : 1;
+    // Only a control standing in the area itself moves with the centring of the design.
+    const QPoint offset =
+        known != controls_.end() && known->widget == &control ? known->appliedOffset : QPoint();
+    control.setGeometry(scaled(designed, factor).translated(offset));
     CaptionFit::fitControl(control);
     if (known != controls_.end() && known->widget == &control) {
         known->designed = designed;
         known->applied = control.geometry();
         known->appliedFont = control.font();
     }
+}
+
+void ElasticResizer::setDesignedFont(QWidget& control, const QFont& designed) {
+    const auto known = std::find_if(controls_.begin(), controls_.end(),
+                                    [&control](const Control& c) { return c.widget == &control; });
+    if (known == controls_.end()) {
+        control.setFont(designed);
+        return;
+    }
+    known->designedFont = designed;
+    control.setFont(scaled(designed, known->appliedFactor));
+    known->appliedFont = control.font();
+}
+
+QFont ElasticResizer::designedFont(const QWidget& control) const {
+    return scaled(control.font(), 1 / factor(control));
 }
 
 ElasticResizer* ElasticResizer::of(const QWidget& window) {
@@ -124,12 +188,12 @@ void ElasticResizer::rescale() {
             continue;
         }
         if (control.widget->geometry() != control.applied) {
-            control.designed =
-                scaled(control.widget->geometry(), 1 / control.appliedX, 1 / control.appliedY);
+            const QRectF shown = control.widget->geometry().translated(-control.appliedOffset);
+            control.designed = QRectF(shown.topLeft() / control.appliedFactor,
+                                      shown.size() / control.appliedFactor);
         }
         if (control.widget->font() != control.appliedFont) {
-            control.designedFont =
-                scaled(control.widget->font(), 1 / std::min(control.appliedX, control.appliedY));
+            control.designedFont = scaled(control.widget->font(), 1 / control.appliedFactor);
         }
     }
     for (Control& control : controls_) {
@@ -137,12 +201,18 @@ void ElasticResizer::rescale() {
         if (control.widget.isNull() || area.widget.isNull()) {
             continue;
         }
-        const double x = ratio(area.widget->width(), area.designed.width());
-        const double y = ratio(area.widget->height(), area.designed.height());
-        control.widget->setGeometry(scaled(control.designed, x, y));
-        control.widget->setFont(scaled(control.designedFont, std::min(x, y)));
-        control.appliedX = x;
-        control.appliedY = y;
+        const double factor = fitting(area.widget->size(), area.room);
+        const QPoint offset = control.widget->parentWidget() == area.widget
+                                  ? centring(area.widget->size(), area.designed, factor)
+                                  : QPoint();
+        QRect shown = scaled(control.designed, factor).translated(offset);
+        if (control.widget->parentWidget() == area.widget && !area.widget->size().isEmpty()) {
+            shown = keptInside(shown, area.widget->size());
+        }
+        control.widget->setGeometry(shown);
+        control.widget->setFont(scaled(control.designedFont, factor));
+        control.appliedFactor = factor;
+        control.appliedOffset = offset;
     }
     // Text does not grow quite in step with its font: captions are fitted again at the new size.
     CaptionFit::fitControls(window_);

@@ -4,17 +4,20 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
-#include <QSizeF>
+#include <QRectF>
 #include <QWidget>
 
 #include <vector>
 
 // Rescales a window's controls with the window. Made when the window has its designed size and its
 // controls stand where they are designed; from then on, while it is enabled, every resize of the
-// window gives each control the designed position, size and font size times the factor by which
-// the window's area grew or shrank (the font by the smaller of the two factors). A resize of an
-// area that a layout sizes does the same for the controls in it: the central area of a main window
-// shrinks when a toolbar is shown and grows when one is hidden.
+// window shows the design whole and in proportion: each control gets its designed position, size
+// and font size times one factor, the smaller of the two by which the window's area grew or shrank
+// across and down, and the design is centred in the area. A design drawn for one shape of screen
+// so shows on any other with nothing pushed out of sight, and what needs its proportions (a grid
+// of square cells, a picture, a board) keeps them, in every window alike. A resize of an area that
+// a layout sizes does the same for the controls in it: the central area of a main window shrinks
+// when a toolbar is shown and grows when one is hidden.
 //
 // Controls placed by a layout (the central widget, toolbars and status bar of a main window, the
 // lines of a layout) keep being placed by it; the controls they hold that stand where the code put
@@ -33,15 +36,24 @@ public:
     void setEnabled(bool enabled);
     bool isEnabled() const { return enabled_; }
 
-    // The factors by which the last rescale multiplied the designed geometry of the control
-    // (1 and 1 before any, and for a control made later): code that places a control at run time
-    // from design twips multiplies by them, so that it scales with the rest of the window.
-    QSizeF factors(const QWidget& control) const;
+    // The factor by which the last rescale multiplied the designed geometry of the control (1
+    // before any, and for a control made later): code that places a control's parts at run time
+    // from design twips multiplies by it, so that they scale with the rest of the window.
+    double factor(const QWidget& control) const;
+    // The factor by which the window shows its design now, in the area that holds most of its
+    // controls: 1 while disabled.
+    double scale() const;
 
     // Places a control where the window's code puts it after the load, given in pixels at the
     // window's designed size: it stands scaled with the rest of the window, its caption fitted
     // again, and every later rescale starts from that design.
     void place(QWidget& control, const QRect& designed);
+
+    // Gives a control a font in the design's size, which shows scaled as the rest of the window,
+    // and tells the font a control shows in the design's size: a font the person chooses at run
+    // time (a display font, a print font's sample) is kept and offered so.
+    void setDesignedFont(QWidget& control, const QFont& designed);
+    QFont designedFont(const QWidget& control) const;
 
     // The resizer of a window; none before the window's load made it.
     static ElasticResizer* of(const QWidget& window);
@@ -55,17 +67,19 @@ private:
     struct Area {
         QPointer<QWidget> widget;
         QSize designed;
+        // The room the design needs: the area, or a control in it drawn larger than the area.
+        QSize room;
     };
     struct Control {
         QPointer<QWidget> widget;
         std::size_t area;
-        QRect designed;
+        QRectF designed; // kept exact, so that rescaling back gives the very pixels again
         QFont designedFont;
         // What the last rescale applied, to notice changes made by the window's code since.
         QRect applied;
         QFont appliedFont;
-        double appliedX = 1;
-        double appliedY = 1;
+        double appliedFactor = 1;
+        QPoint appliedOffset; // the centring of the design in its area
     };
 
     void collect(QWidget& container, std::size_t area);

@@ -2,6 +2,7 @@
 
 #include "AccessibleTable.h"
 #include "Announcement.h"
+#include "CalendarTitle.h"
 #include "MonthDaysReading.h"
 #include "TextContrast.h"
 
@@ -189,6 +190,7 @@ MonthView::MonthView(QWidget* parent) : QWidget(parent) {
         calendar->setFirstDayOfWeek(Qt::Sunday);
         calendar->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
         nameMonthParts(*calendar);
+        titleInCalendarFont(*calendar);
         connect(calendar, &QCalendarWidget::selectionChanged, this,
                 [this, index] { monthSelected(index); });
         connect(calendar, &QCalendarWidget::currentPageChanged, this,

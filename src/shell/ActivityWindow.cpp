@@ -23,6 +23,7 @@
 
 #include <QScopedValueRollback>
 
+#include <algorithm>
 #include <cmath>
 
 ActivityWindow::ActivityWindow(Services& services, const ActivityConstants& constants,
@@ -203,6 +204,8 @@ void ActivityWindow::ActivateFormServices() {
 
 void ActivityWindow::CentreMainPanel(int offsetTwips) {
     QWidget* panel = mainPanel();
+    // The offsets are design twips: they grow with the window as the panel does.
+    const double scale = resizer != nullptr ? resizer->scale() : 1.0;
     const double windowHeight = Twips::fromPixels(height());
     const double windowWidth = Twips::fromPixels(width());
     const double panelHeight = Twips::fromPixels(panel->height());
@@ -215,14 +218,17 @@ void ActivityWindow::CentreMainPanel(int offsetTwips) {
         const double toolbarTop = Twips::fromPixels(toolbar->y());
         const double toolbarHeight = Twips::fromPixels(toolbar->height());
         top = (program_.LayoutScratch.toDouble() - toolbarHeight) / 2 + toolbarTop + toolbarHeight +
-              offsetTwips;
+              offsetTwips * scale;
     } else {
         top = windowHeight / 2 - panelHeight / 2 - 300;
     }
-    const double left = windowWidth / 2 - panelWidth / 2 + constants_.leftOffset;
-    // The panel lies in the central area, which starts below the toolbar and beside the side ones.
+    const double left = windowWidth / 2 - panelWidth / 2 + constants_.leftOffset * scale;
+    // The panel lies in the central area, which starts below the toolbar and beside the side ones,
+    // and stays whole in it whatever the offsets.
     const QPoint origin = centralWidget()->pos();
-    panel->move(Twips::toPixels(left) - origin.x(), Twips::toPixels(top) - origin.y());
+    const QSize room = centralWidget()->size() - panel->size();
+    panel->move(std::clamp(Twips::toPixels(left) - origin.x(), 0, std::max(0, room.width())),
+                std::clamp(Twips::toPixels(top) - origin.y(), 0, std::max(0, room.height())));
 }
 
 void ActivityWindow::ToolbarSwitch(int button) {

@@ -54,6 +54,63 @@ TEST(ElasticResizer, ScalesEveryControlWithTheWindowWhileEnabled) {
     EXPECT_EQ(design.frame->geometry(), QRect(80, 60, 200, 120));
 }
 
+// The design shows whole on a window of any shape: scaled by the smaller of the two factors (so
+// its proportions hold) and centred the other way; controls inside a control need no centring.
+TEST(ElasticResizer, ShowsTheDesignWholeAndInProportionOnAnyShape) {
+    const struct {
+        QSize window;
+        QRect frame;
+        QRect label;
+        double points;
+    } cases[] = {
+        {{1000, 300}, {340, 30, 100, 60}, {10, 10, 50, 20}, 10},
+        {{400, 600}, {40, 180, 100, 60}, {10, 10, 50, 20}, 10},
+        {{1200, 600}, {280, 60, 200, 120}, {20, 20, 100, 40}, 20},
+        {{600, 900}, {60, 270, 150, 90}, {15, 15, 75, 30}, 15},
+    };
+    DesignedWindow design;
+    ElasticResizer resizer(design.window);
+    resizer.setEnabled(true);
+    for (const auto& c : cases) {
+        design.window.resize(c.window);
+        EXPECT_EQ(design.frame->geometry(), c.frame)
+            << c.window.width() << "x" << c.window.height();
+        EXPECT_EQ(design.label->geometry(), c.label)
+            << c.window.width() << "x" << c.window.height();
+        EXPECT_DOUBLE_EQ(design.label->font().pointSizeF(), c.points);
+        EXPECT_DOUBLE_EQ(resizer.scale(), c.points / 10);
+    }
+}
+
+// A control the window's code moves off the centred design keeps its place while it fits, and
+// is moved back inside the window where the window leaves it too little room.
+TEST(ElasticResizer, KeepsAControlMovedOffCentreInsideTheWindow) {
+    DesignedWindow design;
+    ElasticResizer resizer(design.window);
+    resizer.setEnabled(true);
+    design.window.resize(1000, 300);
+    design.frame->move(880, 30);
+    design.window.resize(1100, 300);
+    EXPECT_EQ(design.frame->geometry(), QRect(930, 30, 100, 60));
+    design.window.resize(400, 300);
+    EXPECT_EQ(design.frame->geometry(), QRect(300, 30, 100, 60));
+}
+
+// A font the window's code gives in the design's size shows at the window's scale, and is told
+// back in the design's size at any scale.
+TEST(ElasticResizer, ShowsADesignedFontAtTheWindowsScale) {
+    DesignedWindow design;
+    ElasticResizer resizer(design.window);
+    resizer.setEnabled(true);
+    design.window.resize(800, 600);
+    resizer.setDesignedFont(*design.label, QFont("Sans", 12));
+    EXPECT_DOUBLE_EQ(design.label->font().pointSizeF(), 24);
+    EXPECT_DOUBLE_EQ(resizer.designedFont(*design.label).pointSizeF(), 12);
+    design.window.resize(1200, 300);
+    EXPECT_DOUBLE_EQ(design.label->font().pointSizeF(), 12);
+    EXPECT_DOUBLE_EQ(resizer.designedFont(*design.label).pointSizeF(), 12);
+}
+
 TEST(ElasticResizer, KeepsWhatTheWindowsCodeChanged) {
     DesignedWindow design;
     ElasticResizer resizer(design.window);
@@ -111,8 +168,9 @@ TEST(ElasticResizer, ScalesControlsWithTheAreaAMainWindowGivesThem) {
     const double x = double(central->width()) / designedArea.width();
     const double y = double(central->height()) / designedArea.height();
     EXPECT_DOUBLE_EQ(x, 2.0);
-    EXPECT_GT(y, 2.0); // the toolbar keeps its height
-    EXPECT_EQ(panel->geometry(), QRect(200, qRound(50 * y), 400, qRound(100 * y)));
+    EXPECT_GT(y, 2.0); // the toolbar keeps its height: the area scales by 2, centred down
+    const auto centredDown = [&] { return (central->height() - 2 * designedArea.height()) / 2; };
+    EXPECT_EQ(panel->geometry(), QRect(200, 100 + centredDown(), 400, 200));
     EXPECT_EQ(toolbar->parentWidget(), &window);
     EXPECT_EQ(toolbar->width(), window.width()); // the main window still places its toolbar
 
@@ -121,13 +179,13 @@ TEST(ElasticResizer, ScalesControlsWithTheAreaAMainWindowGivesThem) {
     const QRect withToolbar = panel->geometry();
     toolbar->hide();
     QCoreApplication::processEvents();
-    const double taller = double(central->height()) / designedArea.height();
-    EXPECT_GT(taller, y);
-    EXPECT_EQ(panel->geometry(), QRect(200, qRound(50 * taller), 400, qRound(100 * taller)));
+    EXPECT_GT(double(central->height()) / designedArea.height(), y);
+    EXPECT_EQ(panel->geometry(), QRect(200, 100 + centredDown(), 400, 200));
+    EXPECT_NE(panel->geometry(), withToolbar);
     toolbar->show();
     QCoreApplication::processEvents();
     EXPECT_EQ(panel->geometry(), withToolbar);
-    EXPECT_EQ(resizer.factors(*panel), QSizeF(x, y));
+    EXPECT_DOUBLE_EQ(resizer.factor(*panel), 2.0);
 }
 
 } // namespace

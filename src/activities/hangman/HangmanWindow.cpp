@@ -213,11 +213,9 @@ void HangmanWindow::showBoard() {
     }
     ropeStrip->setVisible(board.ropeVisible);
     // The figure and the rope are placed in design twips, scaled as the board is.
-    const QSizeF scale = resizer->factors(*figurePanel);
-    figurePanel->move(int(gallowsArea->width() * 0.375),
-                      Twips::toPixels(board.figureTop * scale.height()));
-    rope->setEnds(kRopeLeft * scale.width(), 0, kRopeLeft * scale.width(),
-                  board.ropeEnd * scale.height());
+    const double scale = resizer->factor(*figurePanel);
+    figurePanel->move(int(gallowsArea->width() * 0.375), Twips::toPixels(board.figureTop * scale));
+    rope->setEnds(kRopeLeft * scale, 0, kRopeLeft * scale, board.ropeEnd * scale);
     levelDescriptionPanel->setCaption(board.levelDescription);
     levelDescriptionPanel->setVisible(board.levelDescriptionVisible);
     wordsCorrectCount->setCaption(QString::number(board.wordsCorrect));

@@ -118,12 +118,13 @@ void QuizWindow::Form_Load() {
 void QuizWindow::Form_Activate() {
     ActivateFormServices();
     const double board = Twips::fromPixels(boardPanel->height());
-    const double boardWidth = Twips::fromPixels(boardPanel->width());
     const int overlap = Twips::toPixels(15);
-    // The answer panels form a 2 by 2 block whose inner borders overlap.
+    // The answer panels form a 2 by 2 block whose inner borders overlap, centred under the
+    // question they answer.
     Panel3D* a = answerPanels[0];
     const int top = boardPanel->y() + Twips::toPixels(0.675 * board);
-    const int left = boardPanel->x() + Twips::toPixels(0.07 * boardWidth);
+    const int left = boardPanel->x() + questionPanel->x() +
+                     (questionPanel->width() - (2 * a->width() - overlap)) / 2;
     a->move(left, top);
     answerPanels[1]->move(left + a->width() - overlap, top);
     answerPanels[2]->move(left, top + a->height() - overlap);

@@ -81,7 +81,8 @@ void ScramblerWindow::buildControls() {
     boardPanel = panel(mainPanelGround, 175, 115, 9510, 7075);
     boardPanel->setObjectName("Panel3D4");
     boardPanel->setBackColour(ColorNumber::toColor(kInnerPanelColour));
-    mascotPicture = place(new QLabel(boardPanel), 60, 70, 9390, 7191);
+    // The picture fills the inside of the board, its bevel left whole.
+    mascotPicture = place(new QLabel(boardPanel), 60, 70, 9390, 6990);
     mascotPicture->setObjectName("Image2");
     mascotPicture->setScaledContents(true);
     systemColourLabel = place(new QLabel(boardPanel), 270, 264, 495, 476);

@@ -2,6 +2,7 @@
 #include "CalendarMakerWindow.h"
 
 #include "CalendarPageReading.h"
+#include "CalendarTitle.h"
 #include "DateNames.h"
 #include "DesignedPlace.h"
 #include "MonthCalendarPage.h"
@@ -93,6 +94,7 @@ void CalendarMakerWindow::buildControls() {
         monthView->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
         monthView->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
         colourReadably(*monthView);
+        titleInCalendarFont(*monthView);
     }
 
     numbersFrame = place(new QGroupBox("Calendar Numbers", mainPanelFrame), 130, 3285, 2595, 690);

@@ -2,6 +2,7 @@
 // Options menu and its side toolbar.
 #include "DateWindow.h"
 
+#include "CalendarTitle.h"
 #include "DateNames.h"
 #include "DesignedPlace.h"
 #include "DropDownList.h"
@@ -68,6 +69,7 @@ void DateWindow::buildControls() {
         monthView->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
         monthView->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
         colourReadably(*monthView);
+        titleInCalendarFont(*monthView);
     }
 
     buildFields();

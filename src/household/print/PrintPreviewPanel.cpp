@@ -157,7 +157,7 @@ void PrintPreviewPanel::showFontSettings(Sample sample) {
         return;
     }
     // The sample follows each value that converts and keeps the others.
-    QFont font = sampleText->font();
+    QFont font = sampleFont();
     PrintFont current{font.family(), font.pointSizeF(), font.bold(),
                       font.italic(), font.underline(),  font.strikeOut()};
     const PrintFont wanted = printFontOf(settings, current);
@@ -173,10 +173,40 @@ void PrintPreviewPanel::showFontSettings(Sample sample) {
     }
 }
 
+QFont PrintPreviewPanel::sampleFont() const {
+    const ElasticResizer* resizer = ElasticResizer::of(*window());
+    return resizer != nullptr ? resizer->designedFont(*sampleText) : sampleText->font();
+}
+
 void PrintPreviewPanel::showSampleFont(const QFont& font) {
-    sampleText->setFont(font);
+    // The sample grows with the window, as the panel round it does.
+    if (ElasticResizer* resizer = ElasticResizer::of(*window())) {
+        resizer->setDesignedFont(*sampleText, font);
+    } else {
+        sampleText->setFont(font);
+    }
     // A large print font on a screen of large fonts shows the sample smaller, never cut.
     CaptionFit::fitControl(*sampleText);
+}
+
+void PrintPreviewPanel::alignSettingRows() {
+    // "Printer Font:" and "Font Size:" start at the frames' left edge, in line with the frames
+    // above and below them, and their values follow in one column; the font's name reaches to
+    // the frames' right edge.
+    const QRect frames = optionFrames[0]->geometry();
+    const int gap = settingLabels[1]->fontMetrics().averageCharWidth() / 2;
+    const std::pair<QLabel*, Panel3D*> rows[] = {{settingLabels[1], settingPanels[0]},
+                                                 {settingLabels[0], settingPanels[1]}};
+    int column = 0;
+    for (const auto& [label, value] : rows) {
+        column = std::max(column, frames.left() + label->sizeHint().width() + gap);
+    }
+    for (const auto& [label, value] : rows) {
+        label->setGeometry(frames.left(), label->y(), column - gap - frames.left(),
+                           label->height());
+        value->move(column, value->y());
+    }
+    settingPanels[0]->resize(frames.right() + 1 - column, settingPanels[0]->height());
 }
 
 void PrintPreviewPanel::showSampleSize() {
@@ -184,7 +214,7 @@ void PrintPreviewPanel::showSampleSize() {
     settingPanels[1]->setCaption(' ' + size.value_or(QString()));
     if (const auto points = PrintValue::toSingle(services_.program.PrintSettings.PrintFontSize);
         points && *points > 0) {
-        QFont sample = sampleText->font();
+        QFont sample = sampleFont();
         sample.setPointSizeF(*points);
         showSampleFont(sample);
     }
@@ -198,6 +228,7 @@ void PrintPreviewPanel::open(Sample sample) {
         config_.fillDefaults();
     }
     showFontSettings(sample);
+    alignSettingRows();
     show();
     raise();
     enlargeButton->raise();
@@ -362,10 +393,11 @@ void PrintPreviewPanel::loadGuideLineChoice() {
 }
 
 void PrintPreviewPanel::activate() {
-    const int top = services_.program.ScreenMode == 9 ? 115 : 30;
+    // The corner buttons stand at the top of the preview, inside its frame, at any size of the
+    // window.
+    const int top = preview->y() + preview->frameWidth();
     for (QPushButton* corner : {enlargeButton, autoSizeButton}) {
-        const QRect place = corner->geometry();
-        corner->move(place.x(), Twips::toPixels(top));
+        corner->move(corner->x(), top);
     }
     services_.program.PreviewNormalWidth = Twips::fromPixelsRounded(preview->width());
     services_.program.PreviewNormalLeft = Twips::fromPixelsRounded(preview->x());

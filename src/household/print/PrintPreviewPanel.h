@@ -92,6 +92,9 @@ public:
 private:
     void showFontSettings(Sample sample = Sample::Update);
     void showSampleSize();
+    void alignSettingRows();
+    // The sample's font in the design's size, as the print settings give it.
+    QFont sampleFont() const;
     void showSampleFont(const QFont& font);
     // The enlarged page covers the panel's controls on its left: they hide, the focus going first
     // to "Normal" when it was on one of them; at the normal size they show again.

@@ -1,6 +1,8 @@
 // The thoughts window: load, activation, layout, exits and the side toolbar.
 #include "ThoughtsWindow.h"
 
+#include "ElasticResizer.h"
+
 #include "ColorNumber.h"
 #include "FocusMoves.h"
 #include "Panel3D.h"
@@ -101,9 +103,9 @@ void ThoughtsWindow::Form_Activate() {
 void ThoughtsWindow::FitDisplayFont() {
     const QString kept = thoughtLabel->text();
     thoughtLabel->setText(DisplayFontFit::kTestLine);
-    const DisplayFontFit::Fitted fitted = DisplayFontFit::fitAtActivation(
-        thoughtLabel->font().pointSizeF(), DisplayFitSize, displayPanel(),
-        [this](double size) { return measureLabel(size); });
+    const DisplayFontFit::Fitted fitted =
+        DisplayFontFit::fitAtActivation(displayFont().pointSizeF(), DisplayFitSize, displayPanel(),
+                                        [this](double size) { return measureLabel(size); });
     DisplayFitSize = fitted.fitSize;
     thoughtLabel->setText(kept);
     thoughtLabel->resize(thoughtLabel->sizeHint());
@@ -111,16 +113,36 @@ void ThoughtsWindow::FitDisplayFont() {
 }
 
 DisplayFontFit::Measured ThoughtsWindow::measureLabel(double size) {
-    QFont font = thoughtLabel->font();
+    QFont font = displayFont();
     font.setPointSizeF(size);
-    thoughtLabel->setFont(font);
+    setDisplayFont(font);
     thoughtLabel->resize(thoughtLabel->sizeHint());
-    return {QFontInfo(thoughtLabel->font()).pointSizeF(), Twips::fromPixels(thoughtLabel->width()),
-            Twips::fromPixels(thoughtLabel->height())};
+    const double scale = displayScale();
+    return {QFontInfo(thoughtLabel->font()).pointSizeF() / scale,
+            Twips::fromPixels(thoughtLabel->width()) / scale,
+            Twips::fromPixels(thoughtLabel->height()) / scale};
 }
 
 DisplayFontFit::Panel ThoughtsWindow::displayPanel() const {
-    return {Twips::fromPixels(displayArea->width()), Twips::fromPixels(displayArea->height())};
+    const double scale = displayScale();
+    return {Twips::fromPixels(displayArea->width()) / scale,
+            Twips::fromPixels(displayArea->height()) / scale};
+}
+
+double ThoughtsWindow::displayScale() const {
+    return resizer != nullptr ? resizer->factor(*thoughtLabel) : 1.0;
+}
+
+QFont ThoughtsWindow::displayFont() const {
+    return resizer != nullptr ? resizer->designedFont(*thoughtLabel) : thoughtLabel->font();
+}
+
+void ThoughtsWindow::setDisplayFont(const QFont& font) {
+    if (resizer != nullptr) {
+        resizer->setDesignedFont(*thoughtLabel, font);
+    } else {
+        thoughtLabel->setFont(font);
+    }
 }
 
 void ThoughtsWindow::LayOutButtons() {

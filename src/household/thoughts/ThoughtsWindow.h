@@ -139,6 +139,11 @@ private:
     void setCopyAndPrintOffered(bool offered);
     DisplayFontFit::Measured measureLabel(double size);
     DisplayFontFit::Panel displayPanel() const;
+    // The thought's font is chosen, saved, fitted and printed in the design's size, and shows
+    // scaled as the window's design is, so that the thought grows with its display.
+    QFont displayFont() const;
+    void setDisplayFont(const QFont& font);
+    double displayScale() const;
     void setSearchMessage(const QString& message);
 
     bool humorous_;

@@ -68,12 +68,12 @@ void ThoughtsWindow::LoadThoughtDisplaySettings() {
     QPalette palette = thoughtLabel->palette();
     palette.setColor(QPalette::WindowText, saved.colour);
     thoughtLabel->setPalette(palette);
-    QFont font = thoughtLabel->font();
+    QFont font = displayFont();
     font.setFamily(saved.name);
     font.setBold(saved.bold);
     font.setItalic(saved.italic);
     font.setPointSizeF(saved.size);
-    thoughtLabel->setFont(font);
+    setDisplayFont(font);
     CenterThought();
 }
 
@@ -82,7 +82,7 @@ void ThoughtsWindow::SaveThoughtDisplaySettings() {
     if (humorous_) {
         return;
     }
-    const QFont font = thoughtLabel->font();
+    const QFont font = displayFont();
     RecordFile file = settingsFile(services_.folder, SettingsFile::GColor2);
     const bool written = DisplayFontRecords::write(
         file, {thoughtLabel->palette().color(QPalette::WindowText), font.family(),

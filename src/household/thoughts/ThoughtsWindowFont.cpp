@@ -9,7 +9,7 @@
 
 void ThoughtsWindow::ChooseDisplayFont() {
     showStatus("Display Font");
-    const QFont current = thoughtLabel->font();
+    const QFont current = displayFont();
     const std::optional<Dialogs::FontChoice> chosen =
         services_.dialogs.chooseFont({current.family(), current.pointSizeF(), current.bold(),
                                       current.italic(), current.underline(), current.strikeOut(),
@@ -30,7 +30,7 @@ void ThoughtsWindow::applyDisplayFont(const Dialogs::FontChoice& chosen) {
     thoughtLabel->hide();
     const QString kept = thoughtLabel->text();
     thoughtLabel->clear();
-    thoughtLabel->setFont(chosen.font());
+    setDisplayFont(chosen.font());
     QPalette palette = thoughtLabel->palette();
     palette.setColor(QPalette::WindowText, chosen.colour);
     thoughtLabel->setPalette(palette);

@@ -22,7 +22,7 @@ void ThoughtsWindow::buildPrintPreview() {
     config.fillDefaults = [this] {
         // A fresh preview starts at 24 points whatever an earlier one chose.
         program_.PrintSettings.PrintFontSize = QString("24");
-        applyDefaultPrintFont(program_.PrintSettings, services_.printer, thoughtLabel->font(),
+        applyDefaultPrintFont(program_.PrintSettings, services_.printer, displayFont(),
                               {QString(), true});
     };
     config.openChanged = [this](bool open) {

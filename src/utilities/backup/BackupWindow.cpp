@@ -264,10 +264,12 @@ void BackupWindow::Form_Activate() {
 }
 
 void BackupWindow::placePathLabel(const QString& path) {
-    const int left = pathCaption->x() + pathCaption->width() + Twips::toPixels(kPathGap);
-    pathLabel->setGeometry(left, pathCaption->y(),
-                           choicePanel->width() - left - Twips::toPixels(120),
-                           Twips::toPixels(1'080));
+    // Between its caption and the folder list, which would hide a long path; the design twips
+    // grow with the window.
+    const double scale = resizer->factor(*pathCaption);
+    const int left = pathCaption->x() + pathCaption->width() + Twips::toPixels(kPathGap * scale);
+    const int right = folderList->x() - Twips::toPixels(120 * scale);
+    pathLabel->setGeometry(left, pathCaption->y(), right - left, Twips::toPixels(1'080 * scale));
     pathLabel->setText(path);
 }
 

@@ -27,21 +27,22 @@ void PlannerWindow::buildMonthView() {
     QFont bold = monthViewPanel->font();
     bold.setBold(true);
     monthViewPanel->setFont(bold);
-    Twips::place(monthViewPanel, 150, 150, 9295, 6600);
+    // The month view fills the main panel's frame with the same margin all round.
+    Twips::place(monthViewPanel, 150, 150, 9660, 6975);
     monthViewPanel->hide();
     monthGrid = new GridControl(monthViewPanel);
     monthGrid->setObjectName("VSGd1");
     monthGrid->setAccessibleName("Month grid");
-    Twips::place(monthGrid, 150, 450, 8995, 5400);
+    Twips::place(monthGrid, 150, 450, 9360, 5775);
     monthGrid->setFixedCols(0);
     monthGrid->setFixedRows(1);
     monthGrid->setRowTipHandler([this](int row) { return ShowMonthRowTip(row); });
     closeMonthButton = new QPushButton("&Close", monthViewPanel);
     closeMonthButton->setObjectName("Command5");
-    Twips::place(closeMonthButton, 2600, 6000, 1800, 450);
+    Twips::place(closeMonthButton, 2780, 6375, 1800, 450);
     printMonthButton = new QPushButton("Print &Month", monthViewPanel);
     printMonthButton->setObjectName("Command6");
-    Twips::place(printMonthButton, 4900, 6000, 1800, 450);
+    Twips::place(printMonthButton, 5080, 6375, 1800, 450);
     for (QWidget* control :
          std::initializer_list<QWidget*>{monthViewPanel, monthGrid, monthGrid->viewport(),
                                          closeMonthButton, printMonthButton}) {

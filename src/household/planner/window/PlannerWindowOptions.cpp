@@ -1,6 +1,7 @@
 // The calendar options: how the date picker shows itself, chosen on the options panel.
 #include "PlannerWindow.h"
 
+#include "ElasticResizer.h"
 #include "MonthView.h"
 #include "OptionGroup.h"
 #include "Panel3D.h"
@@ -45,7 +46,9 @@ void PlannerWindow::ApplyCalendarOptions() {
     if (const auto layout = Options.pickerLayout()) {
         datePicker->setMonthsShown(layout->months);
         datePicker->setWeekNumbersShown(layout->weekNumbers);
-        datePicker->move(Twips::toPixels(layout->leftTwips), datePicker->y());
+        // The design's twips, scaled as the picker's panel is.
+        const double scale = resizer != nullptr ? resizer->factor(*datePicker) : 1.0;
+        datePicker->move(Twips::toPixels(layout->leftTwips * scale), datePicker->y());
     }
     datePicker->move(datePicker->x(), pickerPanel->height() / 2 - datePicker->height() / 2);
     // A first weekday of 0 (never saved) leaves the picker's as it was.

@@ -130,7 +130,7 @@ void PlannerWindow::buildPrintPreview() {
     }
     printGridLinesBox = new QCheckBox("Print Grid Lines", panel.optionFrames[2]);
     printGridLinesBox->setObjectName("Check83");
-    panel.place(printGridLinesBox, 300, 502, 2295, 204);
+    panel.place(printGridLinesBox, 300, 470, 2295, 270);
     connect(printColumnOptions, &OptionGroup::clicked, this, &PlannerWindow::SetDayPrintColumns);
     connect(printGridLinesBox, &QCheckBox::clicked, this, &PlannerWindow::SetPrintGridLines);
 }
@@ -163,7 +163,7 @@ void PlannerWindow::OpenDayPrintPreview() {
 void PlannerWindow::OpenMonthPrintPreview() {
     PrintLayout = kMonthPrint;
     showStatus("Print");
-    printPreview->place(printGridLinesBox, 300, 360, 2295, 204);
+    printPreview->place(printGridLinesBox, 300, 330, 2295, 270);
     printGridLinesBox->show();
     // Grid lines are on at every opening.
     printGridLinesBox->setChecked(true);

@@ -1,0 +1,470 @@
+// Every window of the program, each game in play and each print panel, on this screen: as the
+// window opens over the full-screen main window, resized to a wide and to a tall shape, and
+// maximised again. Nothing is cut by what holds it or by the window, no two controls overlap,
+// every caption shows whole, text grows with the window, and the crossword's cells are square.
+#include "CaptionCuts.h"
+#include "CrosswordWindow.h"
+#include "ElasticResizer.h"
+#include "FakePlatform.h"
+#include "HangmanWindow.h"
+#include "LineControl.h"
+#include "MainWindow.h"
+#include "MatchingWindow.h"
+#include "PlannerWindow.h"
+#include "PrintPanelOpenings.h"
+#include "QuizWindow.h"
+#include "RegisterWindows.h"
+#include "Services.h"
+#include "SettingsFile.h"
+#include "ShapeControl.h"
+#include "ThoughtsWindow.h"
+#include "Toolbar.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QFontInfo>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStyle>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+// Named apart: the tests of a batch share one anonymous namespace.
+namespace InProportion {
+namespace {
+
+using CaptionCuts::insideComposedControl;
+
+// The smallest text the designs use, in pixels at their own size: text on a larger window is at
+// least this times the window's scale.
+constexpr double kSmallestDesignedText = 9;
+
+// The size the windows are designed for.
+constexpr QSize kDesigned(800, 600);
+
+// The factor by which the window shows its design: 1 for a window that keeps its size.
+double scaleOf(const QWidget& window) {
+    const ElasticResizer* resizer = ElasticResizer::of(window);
+    return resizer != nullptr ? resizer->scale() : 1.0;
+}
+
+// Rounding leaves edges a design pixel apart, which grows with the window: that much is no cut.
+int slackOf(const QWidget& window) {
+    return std::max(1, int(std::ceil(scaleOf(window))));
+}
+
+// Neighbours drawn to share their borders or the blank margins round their captions overlap by
+// a few design pixels, which hides nothing.
+int sharedEdgeOf(const QWidget& window) {
+    return int(std::ceil(4 * scaleOf(window)));
+}
+
+QString where(const QRect& rect) {
+    return QStringLiteral("at (%1,%2 %3x%4)")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height());
+}
+
+QString name(const QWidget& control) {
+    return QStringLiteral("%1 %2").arg(control.metaObject()->className(), control.objectName());
+}
+
+bool inside(const QRect& outer, const QRect& inner, int slack) {
+    return outer.adjusted(-slack, -slack, slack, slack).contains(inner);
+}
+
+bool overlap(const QRect& one, const QRect& other, int slack) {
+    const QRect shared = one.intersected(other);
+    return shared.width() > slack && shared.height() > slack;
+}
+
+// What of a control must show: a label's text where it stands in the label, the whole of any
+// other control.
+QRect shownPart(const QWidget& control) {
+    const auto* label = qobject_cast<const QLabel*>(&control);
+    if (label == nullptr || label->text().isEmpty() || label->wordWrap() ||
+        label->textFormat() == Qt::RichText) {
+        return control.geometry();
+    }
+    // Blanks at the end of a text take room but show nothing.
+    static const QRegularExpression trailingBlanks(QStringLiteral("\\s+$"));
+    const QString shown = QString(label->text()).remove(trailingBlanks);
+    const QSize text = label->fontMetrics().size(Qt::TextShowMnemonic, shown);
+    return QStyle::alignedRect(label->layoutDirection(), label->alignment(), text,
+                               label->contentsRect())
+        .translated(control.pos());
+}
+
+// The controls of the window that show and that the window's code places: the parts of lists,
+// calendars and other composed controls are theirs.
+QWidgetList shownControls(const QWidget& window) {
+    QWidgetList shown;
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        const auto* label = qobject_cast<const QLabel*>(control);
+        // A label with no text and no picture shows nothing.
+        const bool blank = label != nullptr && label->text().isEmpty() && label->pixmap().isNull();
+        if (!control->isWindow() && control->isVisibleTo(&window) && !blank &&
+            !insideComposedControl(*control, window)) {
+            shown.append(control);
+        }
+    }
+    return shown;
+}
+
+// A control reaching past its container's inside (a framed panel's bevel included) or past the
+// window loses what is outside.
+QStringList cutControls(const QWidget& window, const QWidgetList& controls) {
+    const int slack = slackOf(window);
+    QStringList cuts;
+    for (const QWidget* control : controls) {
+        const QWidget* container = control->parentWidget();
+        const auto* frame = qobject_cast<const QFrame*>(container);
+        const QRect room =
+            frame != nullptr && container != &window ? frame->contentsRect() : container->rect();
+        const QRect shown = shownPart(*control);
+        if (!inside(room, shown, slack)) {
+            cuts.append(QStringLiteral("%1 %2 reaches past the inside of %3 %4")
+                            .arg(name(*control), where(shown), name(*container), where(room)));
+        }
+        const QRect inWindow(control->parentWidget()->mapTo(&window, shown.topLeft()),
+                             shown.size());
+        if (!inside(window.rect(), inWindow, slack)) {
+            cuts.append(name(*control) + " reaches past the window");
+        }
+    }
+    return cuts;
+}
+
+// Two controls side by side in one container that share more than a border: one hides part of
+// the other. A control standing wholly inside another one's inside (a label on its ground) is
+// placed there.
+QStringList overlappingControls(const QWidget& window, const QWidgetList& controls) {
+    const int slack = sharedEdgeOf(window);
+    const int edge = slackOf(window);
+    // The pieces of a drawing (shapes, lines and the bare areas that hold them) join where they
+    // meet.
+    const auto drawn = [](const QWidget& control) {
+        const auto* area = qobject_cast<const Panel3D*>(&control);
+        return dynamic_cast<const ShapeControl*>(&control) != nullptr ||
+               dynamic_cast<const LineControl*>(&control) != nullptr ||
+               (area != nullptr && area->frameStyle() == QFrame::NoFrame &&
+                area->shownText().isEmpty());
+    };
+    QStringList overlaps;
+    for (qsizetype one = 0; one < controls.size(); ++one) {
+        for (qsizetype other = one + 1; other < controls.size(); ++other) {
+            const QWidget& a = *controls[one];
+            const QWidget& b = *controls[other];
+            const QRect shownA = shownPart(a);
+            const QRect shownB = shownPart(b);
+            // One control stacked wholly over or under another (a label on its ground, a banner
+            // over the panel it stands for) is placed so.
+            if (a.parentWidget() != b.parentWidget() || (drawn(a) && drawn(b)) ||
+                !overlap(shownA, shownB, slack) || inside(a.geometry(), shownB, edge) ||
+                inside(b.geometry(), shownA, edge)) {
+                continue;
+            }
+            overlaps.append(
+                QStringLiteral("%1 %2 and %3 %4 overlap in %5")
+                    .arg(name(a), where(shownA), name(b), where(shownB), name(*a.parentWidget())));
+        }
+    }
+    return overlaps;
+}
+
+QStringList cutCaptions(const QWidgetList& controls) {
+    QStringList cuts;
+    for (const QWidget* control : controls) {
+        if (const QString cut = CaptionCuts::cutIn(*control); !cut.isEmpty()) {
+            cuts.append(cut);
+        }
+    }
+    return cuts;
+}
+
+QString textOf(const QWidget& control) {
+    if (const auto* panel = qobject_cast<const Panel3D*>(&control)) {
+        return panel->shownText();
+    }
+    return control.property("text").toString() + control.property("title").toString();
+}
+
+// Text that keeps its size while its window grows leaves the room round it empty.
+QStringList textNotGrown(const QWidget& window, const QWidgetList& controls) {
+    const double smallest = kSmallestDesignedText * scaleOf(window);
+    QStringList small;
+    for (const QWidget* control : controls) {
+        const auto* calendar = qobject_cast<const QCalendarWidget*>(control);
+        if (textOf(*control).trimmed().isEmpty() && calendar == nullptr) {
+            continue;
+        }
+        const int pixels = QFontInfo(control->font()).pixelSize();
+        if (pixels < std::floor(smallest)) {
+            small.append(QStringLiteral("%1 \"%2\" in %3 pixels, at least %4 on this window")
+                             .arg(name(*control), textOf(*control).left(30))
+                             .arg(pixels)
+                             .arg(smallest, 0, 'f', 1));
+        }
+    }
+    return small;
+}
+
+// A month calendar's title bar holds its month and year in the calendar's letters.
+QStringList lowTitleBars(const QWidgetList& controls) {
+    QStringList low;
+    for (const QWidget* control : controls) {
+        const auto* calendar = qobject_cast<const QCalendarWidget*>(control);
+        const QWidget* bar = calendar != nullptr
+                                 ? calendar->findChild<QWidget*>("qt_calendar_navigationbar")
+                                 : nullptr;
+        if (bar != nullptr && bar->height() < calendar->fontMetrics().height()) {
+            low.append(QStringLiteral("%1: title bar of %2 pixels for letters of %3")
+                           .arg(name(*calendar))
+                           .arg(bar->height())
+                           .arg(calendar->fontMetrics().height()));
+        }
+    }
+    return low;
+}
+
+// The crossword's cells in play are square.
+QStringList unevenCells(const QWidget& window) {
+    const auto* crossword = qobject_cast<const CrosswordWindow*>(&window);
+    if (crossword == nullptr) {
+        return {};
+    }
+    QStringList uneven;
+    for (const Panel3D* cell : crossword->cellPanels) {
+        if (cell->isVisibleTo(&window) && std::abs(cell->width() - cell->height()) > 1) {
+            uneven.append(QStringLiteral("crossword cell of %1x%2 in a grid of %3 columns")
+                              .arg(cell->width())
+                              .arg(cell->height())
+                              .arg(crossword->GridColumns));
+        }
+    }
+    return uneven;
+}
+
+QStringList faultsOf(QWidget& window) {
+    const QWidgetList controls = shownControls(window);
+    return cutControls(window, controls) + overlappingControls(window, controls) +
+           cutCaptions(controls) + textNotGrown(window, controls) + lowTitleBars(controls) +
+           unevenCells(window);
+}
+
+// A state of the window to look at: as opened, or a game in play.
+struct Stage {
+    const char* name;
+    std::function<void(QWidget&)> enter = nullptr;
+};
+
+struct Opening {
+    const char* name;
+    std::function<void(MainWindow&, Services&)> open;
+    std::vector<Stage> stages;
+    std::function<void(FakePlatform&)> files = nullptr;
+};
+
+void PrintTo(const Opening& opening, std::ostream* out) {
+    *out << opening.name;
+}
+
+std::function<void(MainWindow&, Services&)> toolbarButton(int number) {
+    return [number](MainWindow& main, Services&) { main.toolbar->button(number)->trigger(); };
+}
+
+void click(QAbstractButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton);
+    settle();
+}
+
+template <class Window, class Button>
+std::function<void(QWidget&)> clicking(Button* Window::*button) {
+    return [button](QWidget& window) { click(static_cast<Window&>(window).*button); };
+}
+
+const Stage kOpened{"as opened"};
+
+void playCrossword(QWidget& window) {
+    auto& crossword = static_cast<CrosswordWindow&>(window);
+    click(crossword.startButton);
+    click(crossword.usePuzzleButton);
+}
+
+const std::vector<Opening>& openings() {
+    static const std::vector<Opening> all = [] {
+        std::vector<Opening> list = {
+            {"Main", nullptr, {kOpened}},
+            {"Crossword",
+             toolbarButton(2),
+             {kOpened,
+              {"level 1 in play", playCrossword},
+              {"level 2 in play",
+               [](QWidget& window) {
+                   click(static_cast<CrosswordWindow&>(window).levelOptions[1]);
+                   playCrossword(window);
+               }}}},
+            {"Quotes", toolbarButton(3), {kOpened}},
+            {"Hangman",
+             toolbarButton(4),
+             {kOpened, {"in play", clicking(&HangmanWindow::startButton)}}},
+            {"Quiz",
+             toolbarButton(5),
+             {kOpened,
+              {"with a question",
+               [](QWidget& window) {
+                   auto& quiz = static_cast<QuizWindow&>(window);
+                   click(quiz.startButton);
+                   QTest::mouseClick(quiz.boardCells[0], Qt::LeftButton);
+                   settle();
+               }}}},
+            {"MatchingLevel1",
+             toolbarButton(6),
+             {kOpened, {"in play", clicking(&MatchingWindow::startButton)}}},
+            {"MatchingLevel2",
+             toolbarButton(7),
+             {kOpened, {"in play", clicking(&MatchingWindow::startButton)}}},
+            {"Scrambler", toolbarButton(8), {kOpened}},
+            {"Birthyear", toolbarButton(9), {kOpened}},
+            {"GeneralThoughts",
+             toolbarButton(10),
+             {kOpened, {"a thought shown", clicking(&ThoughtsWindow::startButton)}}},
+            {"HumorousThoughts",
+             toolbarButton(11),
+             {kOpened, {"a thought shown", clicking(&ThoughtsWindow::startButton)}}},
+            {"Planner",
+             toolbarButton(12),
+             {kOpened,
+              {"month view",
+               [](QWidget& window) { static_cast<PlannerWindow&>(window).ViewEntireMonth(); }}}},
+            {"ToDo", toolbarButton(13), {kOpened}},
+            {"Dates", toolbarButton(14), {kOpened}},
+            {"Calendar", toolbarButton(15), {kOpened}},
+            {"FamilyNames", toolbarButton(16), {kOpened}},
+            {"SoundInformation", toolbarButton(17), {kOpened}},
+            {"About", [](MainWindow& main, Services&) { main.aboutAction->trigger(); }, {kOpened}},
+            {"Backup",
+             [](MainWindow&, Services& services) {
+                 const auto window =
+                     services.windows.create(WindowCatalog::kBackupWindow, services);
+                 services.modal.showModal(*window);
+             },
+             {kOpened}},
+        };
+        for (const PrintPanelOpening& print : printPanelOpenings()) {
+            list.push_back({print.name,
+                            toolbarButton(print.toolbarButton),
+                            {{"print panel", [print](QWidget& window) { print.open(window); }}},
+                            print.files});
+        }
+        return list;
+    }();
+    return all;
+}
+
+class WholeInProportion : public ::testing::TestWithParam<Opening> {
+protected:
+    WholeInProportion() {
+        EXPECT_TRUE(fake.folder.install(QStringLiteral(KORVANE_SHIPPED_DATA_DIR)));
+        registerWindows(services.windows);
+    }
+
+    // The faults of the window as it stands now, and after each change of its size.
+    QStringList faultsAtEverySize(QWidget& window, const QString& stage) {
+        // Other shapes of the window than the screen's, none smaller than the designs.
+        const QSize screen = window.screen()->availableGeometry().size();
+        const QSize wide = QSize(screen.width(), screen.height() * 2 / 3).expandedTo(kDesigned);
+        const QSize tall = QSize(screen.width() * 2 / 3, screen.height()).expandedTo(kDesigned);
+        const struct {
+            const char* name;
+            std::function<void()> apply;
+        } sizes[] = {
+            {"as placed", [] {}},
+            {"resized wide",
+             [&] {
+                 window.showNormal();
+                 window.resize(wide);
+             }},
+            {"resized tall", [&] { window.resize(tall); }},
+            {"maximised", [&] { window.showMaximized(); }},
+        };
+        QStringList found;
+        for (const auto& size : sizes) {
+            size.apply();
+            settle();
+            for (const QString& fault : faultsOf(window)) {
+                found.append(QStringLiteral("%1, %2 (%3x%4): %5")
+                                 .arg(stage, size.name)
+                                 .arg(window.width())
+                                 .arg(window.height())
+                                 .arg(fault));
+            }
+        }
+        return found;
+    }
+
+    QStringList faultsOfEveryStage(QWidget& window, const Opening& opening) {
+        QStringList found;
+        for (const Stage& stage : opening.stages) {
+            if (stage.enter) {
+                stage.enter(window);
+                settle();
+            }
+            found += faultsAtEverySize(window, stage.name);
+        }
+        return found;
+    }
+
+    FakePlatform fake;
+    Services services{fake.platform};
+};
+
+TEST_P(WholeInProportion, EveryControlShowsWholeAtEverySize) {
+    const Opening& opening = GetParam();
+    if (opening.files) {
+        opening.files(fake);
+    }
+    settingsFile(fake.folder, SettingsFile::GColor3).writeText(35, "No");
+    MainWindow main(services);
+    main.Form_Load();
+    main.show();
+    settle();
+
+    QStringList found;
+    bool opened = opening.open == nullptr;
+    if (opened) {
+        found = faultsOfEveryStage(main, opening);
+    } else {
+        fake.modal.scripts.push_back([&](QWidget& window) {
+            settle();
+            window.activateWindow();
+            settle();
+            opened = true;
+            found = faultsOfEveryStage(window, opening);
+        });
+        opening.open(main, services);
+        settle();
+    }
+    EXPECT_TRUE(opened) << opening.name << " did not open";
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    EXPECT_TRUE(found.isEmpty()) << opening.name << " on a screen of " << screen->size().width()
+                                 << "x" << screen->size().height() << " at "
+                                 << screen->devicePixelRatio() * 100 << " %:\n"
+                                 << found.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(, WholeInProportion, ::testing::ValuesIn(openings()),
+                         [](const ::testing::TestParamInfo<Opening>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
+} // namespace InProportion
