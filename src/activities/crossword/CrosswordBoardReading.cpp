@@ -47,3 +47,7 @@ QRect CrosswordBoardReading::cellRect(int row, int col) const {
 bool CrosswordBoardReading::cellInView(int row, int col) const {
     return !window_.cellPanels[std::size_t(cellAt(row, col))]->isHidden();
 }
+
+QPoint CrosswordBoardReading::currentCell() const {
+    return {window_.gridCursor() % window_.GridColumns, window_.gridCursor() / window_.GridColumns};
+}

@@ -16,6 +16,7 @@ public:
     QString cellText(int row, int col) const override;
     QRect cellRect(int row, int col) const override;
     bool cellInView(int row, int col) const override;
+    QPoint currentCell() const override;
 
 private:
     int cellAt(int row, int col) const;

@@ -2,6 +2,7 @@
 #include "CrosswordWindow.h"
 
 #include "ColorNumber.h"
+#include "CrosswordBoardReading.h"
 #include "FocusMoves.h"
 #include "GuardedStretch.h"
 #include "ListBox.h"
@@ -187,11 +188,12 @@ void CrosswordWindow::ClearTabStops() {
     }
     setInTabOrder(acrossList, false);
     setInTabOrder(downList, false);
+    setInTabOrder(gridPanels[0], false);
 }
 
 void CrosswordWindow::SetClueTabStops() {
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{acrossList, downList, exitButton, checkButton}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{acrossList, downList, exitButton,
+                                                            checkButton, gridPanels[0]}) {
         setInTabOrder(control, true);
     }
 }
@@ -200,6 +202,7 @@ void CrosswordWindow::SetMainTabStops() {
     for (QPushButton* command : {startButton, exitButton, checkButton, wordHelpButton}) {
         setInTabOrder(command, true);
     }
+    setInTabOrder(gridPanels[0], true);
 }
 
 void CrosswordWindow::showHint(const QString& hint) {
@@ -248,6 +251,8 @@ void CrosswordWindow::connectHandlers() {
     });
     connect(entryBox, &QPushButton::clicked, this, &CrosswordWindow::SubmitEntry);
     entryBox->installEventFilter(this);
+    gridPanels[0]->installEventFilter(this);
+    WindowKeys::leaveEnterTo(*gridPanels[0]);
     for (int index : {0, 1}) {
         connect(levelOptions[std::size_t(index)], &QRadioButton::clicked, this,
                 [this, index] { ChooseLevel(index); });
@@ -325,6 +330,14 @@ void CrosswordWindow::attachPopupToControls() {
 }
 
 bool CrosswordWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == gridPanels[0] && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier &&
+        TakeGridKey(static_cast<QKeyEvent*>(event)->key())) {
+        return true;
+    }
+    if (watched == gridPanels[0] && event->type() == QEvent::FocusIn) {
+        AccessibleTable::currentCellFocused(*gridPanels[0], *boardReading_);
+    }
     if (watched == entryBox && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() == Qt::ShiftModifier &&

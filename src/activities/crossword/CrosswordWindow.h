@@ -8,6 +8,7 @@
 #include <array>
 
 struct JudgedWord;
+class CrosswordBoardReading;
 class FocusMoves;
 class GuardedStretch;
 class ListBox;
@@ -147,6 +148,9 @@ public:
     QAction* viewPuzzleWordsAction; // gives the puzzle up
     QAction* exitAction;
 
+    // The grid's cell the arrow keys stand on while the grid has the focus.
+    int gridCursor() const { return gridCursor_; }
+
 protected:
     void ExitCommand() override;
     QWidget* mainPanel() const override;
@@ -184,6 +188,9 @@ private:
     void SubmitEntry(); // writes a typed word to the grid, or goes back to the clue list
     void showHint(const QString& hint);
 
+    // The arrow keys move the grid's cursor, Enter or Space picks the word at a numbered cell.
+    bool TakeGridKey(int key);
+
     // Cells: the panel's colour is the cell's colour, the label being transparent.
     void paintCell(int cell, const QColor& colour);
     void setLetterColour(int cell, const QColor& colour);
@@ -218,4 +225,6 @@ private:
     // window closes only after it.
     GuardedStretch* checkStretch_ = nullptr;
     std::array<QColor, kCells> letterColours_{}; // as set, before the shade that reads
+    int gridCursor_ = 0;
+    const CrosswordBoardReading* boardReading_ = nullptr;
 };

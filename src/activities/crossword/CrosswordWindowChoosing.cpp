@@ -3,6 +3,7 @@
 #include "CrosswordWindow.h"
 #include "DrawWithoutRepeats.h"
 
+#include "Announcement.h"
 #include "ListBox.h"
 #include "Panel3D.h"
 #include "PuzzleDraw.h"
@@ -55,6 +56,8 @@ void CrosswordWindow::StartNewPuzzle() {
 void CrosswordWindow::ShowPuzzleChoice() {
     choicePanel->show();
     usePuzzleButton->setFocus(Qt::OtherFocusReason);
+    // The panel's directions, read beside the command that takes the focus.
+    Announcement::announce(*choicePanel, choicePanel->shownText());
 }
 
 void CrosswordWindow::LoadNextPuzzle() {

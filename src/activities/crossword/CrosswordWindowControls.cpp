@@ -80,7 +80,11 @@ void CrosswordWindow::buildGridArea() {
     gridPanels[0]->setFrameStyle(QFrame::NoFrame);
     buildCells();
     gridPanels[0]->setAccessibleName("Puzzle grid");
-    AccessibleTable::describe(*gridPanels[0], std::make_unique<CrosswordBoardReading>(*this));
+    // A Tab stop, read cell by cell as the arrow keys move through it.
+    gridPanels[0]->setFocusPolicy(Qt::StrongFocus);
+    auto reading = std::make_unique<CrosswordBoardReading>(*this);
+    boardReading_ = reading.get();
+    AccessibleTable::describe(*gridPanels[0], std::move(reading));
 }
 
 void CrosswordWindow::buildCells() {

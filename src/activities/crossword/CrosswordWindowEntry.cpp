@@ -4,6 +4,8 @@
 
 #include "Announcement.h"
 #include "ColorNumber.h"
+#include "CrosswordBoardReading.h"
+#include "CrosswordPuzzle.h"
 #include "EntryCells.h"
 #include "ListBox.h"
 #include "NumberedCellCycle.h"
@@ -93,12 +95,23 @@ void CrosswordWindow::ShowClue(int direction) {
     entryBox->setGeometry(left, box.top(), Twips::toPixels(width), box.height());
     entryBox->show();
 
-    // The clue is told with its number and length as it is selected, wherever the focus is.
+    // The clue is told with its number and length as it is selected, wherever the focus is,
+    // and the letters its word already holds ("Y, blank, blank").
     const qsizetype letters = withoutLeadingBlanks(answer).trimmed().size();
-    Announcement::announce(*informationPanel,
-                           QString("%1: %2, %3 letters")
-                               .arg(informationPanel->shownText(), item.mid(hyphen + 2).trimmed())
-                               .arg(letters));
+    QString told = QString("%1: %2, %3 letters")
+                       .arg(informationPanel->shownText(), item.mid(hyphen + 2).trimmed())
+                       .arg(letters);
+    QStringList inWord;
+    bool anyLetter = false;
+    for (const int cell : entryCells(Clues, direction, SelectedClue, GridColumns, GridLastCell)) {
+        const QString letter = cellLetters[std::size_t(cell)]->text().trimmed();
+        anyLetter = anyLetter || !letter.isEmpty();
+        inWord << (letter.isEmpty() ? QStringLiteral("blank") : letter);
+    }
+    if (anyLetter) {
+        told += ": " + inWord.join(", ");
+    }
+    Announcement::announce(*informationPanel, told);
     (across ? AcrossListIndex : DownListIndex) = SelectedClue - 1;
     SelectedAnswer = answer;
     SelectedDirection = direction;
@@ -160,6 +173,36 @@ void CrosswordWindow::TakeKeyFromClueList(int direction, int code) {
     // Typing in a list types into the entry box.
     PendingKey = code;
     FocusEntryBox();
+}
+
+bool CrosswordWindow::TakeGridKey(int key) {
+    const int row = gridCursor_ / GridColumns;
+    const int col = gridCursor_ % GridColumns;
+    int moved = gridCursor_;
+    switch (key) {
+    case Qt::Key_Left:
+        moved = col > 0 ? gridCursor_ - 1 : gridCursor_;
+        break;
+    case Qt::Key_Right:
+        moved = col + 1 < GridColumns ? gridCursor_ + 1 : gridCursor_;
+        break;
+    case Qt::Key_Up:
+        moved = row > 0 ? gridCursor_ - GridColumns : gridCursor_;
+        break;
+    case Qt::Key_Down:
+        moved = row + 1 < kGridRows ? gridCursor_ + GridColumns : gridCursor_;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        CellClick(gridCursor_);
+        return true;
+    default:
+        return false;
+    }
+    gridCursor_ = moved;
+    AccessibleTable::currentCellFocused(*gridPanels[0], *boardReading_);
+    return true;
 }
 
 void CrosswordWindow::CellClick(int cell) {

@@ -184,6 +184,7 @@ void HangmanWindow::showBoard() {
         letterSlots[i]->setForeColour(ColorNumber::palette(board.slotColour[i]));
         letterSlots[i]->setVisible(board.slotVisible[i]);
     }
+    tellWordPattern();
     for (std::size_t i = 0; i < letterButtons.size(); ++i) {
         letterButtons[i]->setEnabled(board.letterEnabled[i]);
         letterButtons[i]->setForeColour(ColorNumber::palette(board.letterColour[i]));
@@ -229,6 +230,30 @@ void HangmanWindow::showBoard() {
     wordLevelFrame->setEnabled(board.optionsEnabled);
     wordLevelMenu->menuAction()->setEnabled(board.optionsEnabled);
     displayMenu->menuAction()->setEnabled(board.optionsEnabled);
+}
+
+void HangmanWindow::tellWordPattern() {
+    const HangmanBoard& board = game_.board;
+    QStringList letters;
+    QString word;
+    bool whole = true;
+    for (std::size_t i = 0; i < letterSlots.size(); ++i) {
+        if (!board.slotVisible[i]) {
+            continue;
+        }
+        whole = whole && !board.slotText[i].isEmpty();
+        letters << (board.slotText[i].isEmpty() ? QStringLiteral("blank") : board.slotText[i]);
+        word += board.slotText[i];
+    }
+    // A whole word is told as a word, then spelled; a word in play by its letters and blanks.
+    const QString pattern = whole ? word + ": " + letters.join(", ") : letters.join(", ");
+    if (pattern == toldPattern_) {
+        return;
+    }
+    toldPattern_ = pattern;
+    if (!word.isEmpty()) {
+        Announcement::announce(*letterSlots[0], pattern);
+    }
 }
 
 void HangmanWindow::yield() {

@@ -114,6 +114,8 @@ private:
 
     // Shows the game's board on the controls.
     void showBoard();
+    // Tells the word's letters as they show when one is found or the word is revealed.
+    void tellWordPattern();
     // Runs a game step as a guarded stretch, then shows the board.
     void runGuarded(const std::function<void()>& step);
 
@@ -129,4 +131,5 @@ private:
     GuardedStretch* stretch_;
     OptionGroup* levelOptions_;
     OptionGroup* orderOptions_;
+    QString toldPattern_;
 };

@@ -263,6 +263,7 @@ private:
     bool clickGuards(WordBox* box, bool upper);
     void leaveContinueState();
     bool timeIsUp() const;
+    // Shows a box's text in the selection panel, the hand, in its size, and tells it.
     void takeIntoHand(const QString& boxText);
     // A press on a box in Drag mode (source 1 upper, 2 lower): true when the box is now held,
     // highlighted, for a drag or a key to drop it.

@@ -2,6 +2,7 @@
 // Drag mode (drag a box onto an upper box), the move count and the accuracy.
 #include "QuotesWindow.h"
 
+#include "Announcement.h"
 #include "ColorNumber.h"
 #include "InWindowDrag.h"
 #include "OptionGroup.h"
@@ -87,6 +88,11 @@ void QuotesWindow::takeIntoHand(const QString& boxText) {
     font.setPointSize(boxText.size() > 15 ? 14 : 18);
     selectionPanel->setFont(font);
     selectionPanel->setForeColour(ColorNumber::palette(0));
+    selectionPanel->setCaption(boxText);
+    // What the hand now carries is heard where the focus stays on the box it came from.
+    Announcement::announce(*selectionPanel,
+                           selectionPanel->accessibleName() + ": " +
+                               (boxText.isEmpty() ? QStringLiteral("none") : boxText));
 }
 
 void QuotesWindow::ClickUpperBox(int k) {
@@ -107,7 +113,6 @@ void QuotesWindow::ClickUpperBox(int k) {
     box->setForeCode(0);
     const QString hand = selectionPanel->caption();
     takeIntoHand(box->text());
-    selectionPanel->setCaption(box->text());
     box->setText(hand);
     if (panelMode_ == QuoteRules::TwoPanels ? !selectionPanel->caption().isEmpty()
                                             : !box->text().isEmpty()) {
@@ -124,7 +129,6 @@ void QuotesWindow::ClickLowerBox(int k) {
     WordBox* box = lowerBoxes.at(std::size_t(k));
     const QString hand = selectionPanel->caption();
     takeIntoHand(box->text());
-    selectionPanel->setCaption(box->text());
     box->setText(hand);
     if (box->text().isEmpty()) {
         box->hide();
@@ -334,6 +338,7 @@ QString QuotesWindow::SetPlaceMode(int mode) {
         clickModeAction->setChecked(true);
         dragModeAction->setChecked(false);
         modeBanner->setCaption(kClickBanner);
+        Announcement::announce(*modeBanner, modeBanner->shownText());
         state_.PlaceMode = 0;
         EndAllDrags();
         for (int i = 0; i <= state_.BoxCount && i < QuoteState::kBoxes; ++i) {
@@ -348,6 +353,7 @@ QString QuotesWindow::SetPlaceMode(int mode) {
     dragModeAction->setChecked(true);
     state_.PlaceMode = 1;
     modeBanner->setCaption(kDragBanner);
+    Announcement::announce(*modeBanner, modeBanner->shownText());
     DragSource = 0;
     const QString hand = selectionPanel->caption();
     if (hand.isEmpty() || startButton->text() != "&End") {

@@ -264,8 +264,13 @@ void ScramblerWindow::focusOpenAttempt() {
 
 void ScramblerWindow::ShowWordsUsedPercent() {
     const int percent = game_.wordsUsedPercent();
-    wordsUsedLabel->setText(QString::number(percent) + "%");
+    const QString shown = QString::number(percent) + "%";
+    const bool changed = wordsUsedLabel->text() != shown;
+    wordsUsedLabel->setText(shown);
     wordsUsedGauge->setFloodPercent(percent);
+    if (changed) {
+        Announcement::announce(*wordsUsedLabel, wordsUsedPanel->shownText() + ' ' + shown);
+    }
 }
 
 void ScramblerWindow::SetPlayers(int index) {

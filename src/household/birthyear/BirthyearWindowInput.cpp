@@ -1,6 +1,7 @@
 // The year box, the showing of a year's texts and the input panel in which they are edited.
 #include "BirthyearWindow.h"
 
+#include "Announcement.h"
 #include "ColorNumber.h"
 #include "GridControl.h"
 #include "InputTextBox.h"
@@ -39,6 +40,15 @@ void BirthyearWindow::ShowBirthYear() {
     lighterPanel->setCaption("On The Lighter Side Of " + QString::number(ShownYear));
     seriousText->setText(YearTexts.serious);
     lighterText->setText(YearTexts.lighter);
+    // The year's texts are what the window is there for: told as they show, and each reached by
+    // Tab to be read again, described by its side.
+    QStringList told;
+    for (const auto& [side, text] :
+         {std::pair{seriousPanel, seriousText}, std::pair{lighterPanel, lighterText}}) {
+        text->setFocusPolicy(Qt::TabFocus);
+        told << side->caption() + ": " + text->text();
+    }
+    Announcement::announce(*workArea, told.join('\n'));
     program_.NormalPointer();
 }
 

@@ -2,6 +2,7 @@
 // weekday in step.
 #include "DateWindow.h"
 
+#include "Announcement.h"
 #include "DateNames.h"
 #include "DatePrintout.h"
 #include "DefaultPrintFont.h"
@@ -142,7 +143,13 @@ void DateWindow::showDate(const QDate& date) {
         const QSignalBlocker blocker(monthView);
         selectDay(*monthView, date);
     }
+    showWeekday(date);
+}
+
+void DateWindow::showWeekday(const QDate& date) {
     weekday->setText(DateNames::weekdayName(date));
+    // The answer the window is there for, told wherever the focus stays (a box, the month view).
+    Announcement::announce(*weekday, weekday->text());
 }
 
 void DateWindow::ChooseMonth() {
@@ -213,7 +220,7 @@ void DateWindow::ShowDateFields() {
     const DateFields shown = fieldsOf(date);
     monthList->showValue(shown.month);
     dayList->showValue(shown.day);
-    weekday->setText(DateNames::weekdayName(date));
+    showWeekday(date);
     if (yearBox->text() != shown.year) {
         yearList->showValue(shown.year);
         CheckTypedYear();

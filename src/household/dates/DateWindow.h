@@ -83,6 +83,8 @@ private:
     void showFields(const DateFields& fields);
     // Sets the month view and the weekday from code, running none of the month view's handlers.
     void showDate(const QDate& date);
+    // Shows the weekday of a date chosen, and tells it.
+    void showWeekday(const QDate& date);
 
     PanelColours panelColours_;
     int MonthNumber = 0;

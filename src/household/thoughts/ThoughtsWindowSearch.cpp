@@ -2,6 +2,7 @@
 // those that hold the typed text.
 #include "ThoughtsWindow.h"
 
+#include "Announcement.h"
 #include "ColorNumber.h"
 #include "Panel3D.h"
 #include "WindowKeys.h"
@@ -103,4 +104,6 @@ void ThoughtsWindow::CloseSearchPanel() {
 void ThoughtsWindow::setSearchMessage(const QString& message) {
     displayArea->setForeColour(ColorNumber::palette(12));
     displayArea->setCaption(message);
+    // The search's verdict, told where the focus stays on the search's box or command.
+    Announcement::announce(*displayArea, message);
 }

@@ -1,6 +1,7 @@
 // The entry box, the remembered item names and the row of commands.
 #include "ToDoWindow.h"
 
+#include "Announcement.h"
 #include "FieldReader.h"
 #include "FileSave.h"
 #include "GridControl.h"
@@ -107,9 +108,13 @@ void ToDoWindow::AddItemToGrid() {
         AddItemToNameList();
         itemEntry[0]->clear();
         ToDoChanged = 1;
+        // The item is told with its row; the focus goes back to the box for the next item.
+        Announcement::announce(*toDoGrid, QString("%1 added to the To Do Grid, row %2")
+                                              .arg(ToDoFiles::cellText(entry).trimmed())
+                                              .arg(row));
     }
     setKeyboardEditing(false);
-    commandButtons[ExitButton]->setFocus(Qt::OtherFocusReason);
+    itemEntry[0]->setFocus(Qt::OtherFocusReason);
 }
 
 void ToDoWindow::RunCommand(int index) {

@@ -1,6 +1,7 @@
 // The backup window's controls, its load, placement and unload, and what the routines show in it.
 #include "BackupWindow.h"
 
+#include "Announcement.h"
 #include "BackupTarget.h"
 #include "DialogPlacement.h"
 #include "DialogWindow.h"
@@ -12,6 +13,7 @@
 #include "StoredVariantText.h"
 #include "TextContrast.h"
 #include "Twips.h"
+#include "WindowKeys.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -136,6 +138,8 @@ void BackupWindow::buildControls() {
     watchFolderList();
     connect(startButton, &QPushButton::clicked, this, &BackupWindow::StartBackupOrRestore);
     connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
+    // Enter presses the focused command, as in every window of the program.
+    new WindowKeys(*this);
 }
 
 void BackupWindow::buildMenus() {
@@ -270,7 +274,12 @@ void BackupWindow::placePathLabel(const QString& path) {
     const int left = pathCaption->x() + pathCaption->width() + Twips::toPixels(kPathGap * scale);
     const int right = folderList->x() - Twips::toPixels(120 * scale);
     pathLabel->setGeometry(left, pathCaption->y(), right - left, Twips::toPixels(1'080 * scale));
+    if (pathLabel->text() == path) {
+        return;
+    }
     pathLabel->setText(path);
+    // Where the files will go, or come from: the drive box names the drive alone.
+    Announcement::announce(*pathLabel, pathCaption->text() + ' ' + path);
 }
 
 void BackupWindow::showEvent(QShowEvent* event) {
@@ -292,6 +301,8 @@ void BackupWindow::closeEvent(QCloseEvent* event) {
 void BackupWindow::setStatus(const QString& caption) {
     statusPanel->setText(caption);
     statusPanel->show();
+    // The verdict of a backup or restore, told as such once the progress bar is gone.
+    Announcement::announce(*statusPanel, caption);
 }
 
 void BackupWindow::showProgress(int maximum) {

@@ -291,6 +291,63 @@ TEST_F(CrosswordPlayTest, TheSelectedClueAndTheCountsOfACheckAreTold) {
         << spokenName(window->informationPanel).toStdString();
 }
 
+// A clue whose word already holds letters (of crossing words written) is told with them, blanks
+// named ("Y, blank, blank"). The grid is a Tab stop: the arrows move through it, each cell read as
+// focused, and Enter on a numbered cell picks a word there.
+TEST_F(CrosswordPlayTest, AClueIsToldWithItsWordsLettersAndTheGridIsWalkedByKeys) {
+    AccessibilityEvents heard;
+    playPuzzle(kPuzzle);
+    enter(answers(1)[0]);
+    const std::vector<int> written = cellsOf(1, 1);
+    int crossing = 0;
+    for (int entry = 1; entry <= int(answers(2).size()) && crossing == 0; ++entry) {
+        for (int cell : cellsOf(2, entry)) {
+            if (std::find(written.begin(), written.end(), cell) != written.end()) {
+                crossing = entry;
+            }
+        }
+    }
+    ASSERT_NE(crossing, 0);
+    press(Qt::Key_Tab); // from the Across list to the Down list, at its first clue
+    ASSERT_EQ(QApplication::focusWidget(), window->downList);
+    while (window->SelectedClue < crossing) {
+        press(Qt::Key_Down);
+    }
+    QStringList letters;
+    for (int cell : cellsOf(2, crossing)) {
+        letters << (letter(cell).isEmpty() ? QString("blank") : letter(cell));
+    }
+    ASSERT_FALSE(heard.announcements().isEmpty());
+    EXPECT_TRUE(heard.announcements().last().endsWith(" letters: " + letters.join(", ")))
+        << heard.announcements().last().toStdString();
+
+    QWidget* grid = window->gridPanels[0];
+    for (int presses = 0; presses < 10 && QApplication::focusWidget() != grid; ++presses) {
+        press(Qt::Key_Tab);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), grid);
+    QAccessibleTableInterface* table =
+        QAccessible::queryAccessibleInterface(grid)->tableInterface();
+    const int target = cellsOf(1, 2).front(); // the second Across word's numbered cell
+    const int columns = window->GridColumns;
+    for (int step = 0; step < target / columns; ++step) {
+        press(Qt::Key_Down);
+    }
+    for (int step = 0; step < target % columns; ++step) {
+        heard.clear();
+        press(Qt::Key_Right);
+        ASSERT_FALSE(heard.focusMoves().isEmpty());
+        EXPECT_EQ(heard.focusMoves().last().name,
+                  table->cellAt(target / columns, step + 1)->text(QAccessible::Name));
+    }
+    EXPECT_EQ(window->gridCursor(), target);
+    // Enter picks the word as a click on the cell does: the keys go on into its entry.
+    heard.clear();
+    press(Qt::Key_Return);
+    EXPECT_NE(QApplication::focusWidget(), grid);
+    EXPECT_FALSE(heard.announcements().isEmpty());
+}
+
 // The check pauses with its gauges and counts on screen. Meanwhile the program goes on handling
 // events (what is asked of the window then is answered then), a key typed is dropped rather than
 // hiding the counts once the pause is over, and the close box closes the window only once the

@@ -247,11 +247,12 @@ TEST_F(HangmanWindowTest, TheMessagesTheBannerAndTheCountsAreTold) {
     EXPECT_EQ(heard.announcements(), QStringList{"Please Click a Letter or Type a Letter."});
     // Each letter is told as it is checked, then the message, then the verdict: each heard by a
     // screen reader still busy with the one before.
-    // A miss then tells the figure's count of the misses it shows.
+    // A find tells the word's letters as they now show, a miss the figure's count of the misses
+    // it shows.
     const struct {
         char letter;
         QStringList afterTheLetter;
-    } guesses[] = {{'d', {"Very Good!!! At Least One Letter Was Found!"}},
+    } guesses[] = {{'d', {"D, blank, blank, blank", "Very Good!!! At Least One Letter Was Found!"}},
                    {'x', {"SORRY!!! No Matching Letters Were Found!", "1 of 9 misses"}}};
     for (const auto& guess : guesses) {
         heard.clear();
@@ -262,10 +263,12 @@ TEST_F(HangmanWindowTest, TheMessagesTheBannerAndTheCountsAreTold) {
     }
     heard.clear();
     type("at");
-    // The banner is told during the pause it shows in, the message that follows it after.
+    // The solved word is told as a word and spelled. The banner is told during the pause it shows
+    // in, the message that follows it after.
     const QStringList told = heard.announcements();
     for (const QString& text :
-         {QString("EXCELLENT! You have Correctly Spelled the Word!"), QString("Words Correct 1"),
+         {QString("D, A, blank, A"), QString("DATA: D, A, T, A"),
+          QString("EXCELLENT! You have Correctly Spelled the Word!"), QString("Words Correct 1"),
           window->winBanner->shownText(), QString("Click Next To Continue")}) {
         EXPECT_TRUE(told.contains(text))
             << text.toStdString() << " in " << told.join(" | ").toStdString();

@@ -115,7 +115,7 @@ TEST_F(ScramblerWindowTest, TheWordThePromptAndTheVerdictsAreToldAndTheBoxesName
     const QString scrambled = window->scrambledWordPanel->caption();
     EXPECT_EQ(heard.announcements(),
               QStringList{QString(scrambled).split("", Qt::SkipEmptyParts).join(' ') +
-                          "\nPlease Type First Attempt"});
+                          "\nPlease Type First Attempt\nLevel 1 Words Used 100%"});
     ASSERT_FALSE(heard.focusMoves().isEmpty());
     EXPECT_EQ(heard.focusMoves().last().object, window->firstAttemptButton);
     EXPECT_EQ(heard.focusMoves().last().name, "First Attempt");

@@ -89,4 +89,22 @@ TEST_F(ToDoWindowTest, BothDatesAreEnteredAndTheListSortedByKeysAlone) {
     });
 }
 
+// "&Add to To Do Grid" by Enter tells the item added and its row, and leaves the focus in the
+// entry box for the next item, not on Exit.
+TEST_F(ToDoWindowTest, AnItemAddedByKeysIsToldAndTheEntryBoxKeepsTheFocus) {
+    openToDo([&](ToDoWindow& toDo) {
+        AccessibilityEvents heard;
+        typeInto(toDo.itemEntry[0], "Groceries");
+        QPushButton* add = toDo.commandButtons[ToDoWindow::AddButton];
+        add->setFocus(Qt::TabFocusReason);
+        settle();
+        heard.clear();
+        press(add, Qt::Key_Return);
+        EXPECT_EQ(cell(toDo, 1, 1), "Groceries");
+        EXPECT_EQ(focused(), toDo.itemEntry[0]);
+        EXPECT_TRUE(heard.announcements().contains("Groceries added to the To Do Grid, row 1"))
+            << heard.announcements().join(" | ").toStdString();
+    });
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 // questions and the locks.
 #include "PlannerWindow.h"
 
+#include "Announcement.h"
 #include "ColorNumber.h"
 #include "DayPage.h"
 #include "DisplayText.h"
@@ -163,7 +164,13 @@ bool PlannerWindow::PromptSaveBeforeNext() {
 }
 
 void PlannerWindow::ShowSelectedDate() {
-    datePanel->setCaption(DisplayText::longDate(datePicker->selectedDate()));
+    const QString date = DisplayText::longDate(datePicker->selectedDate());
+    if (datePanel->caption() == date) {
+        return;
+    }
+    datePanel->setCaption(date);
+    // The day page's heading: the day whose entries now show, told as the month view moves.
+    Announcement::announce(*datePanel, date);
 }
 
 void PlannerWindow::DisableEntryCommands() {

@@ -1,0 +1,398 @@
+// Each window's job walked with the keys alone, a screen reader listening: every text that shows
+// or changes on the screen after a key (a caption, a label, a panel's text) is where the focus
+// goes or is told, as a sighted person reads it there.
+#include "AccessibilityEvents.h"
+#include "FakePlatform.h"
+#include "ModalShower.h"
+#include "Panel3D.h"
+#include "RegisterWindows.h"
+#include "Services.h"
+#include "WindowCatalog.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTest>
+#include <QTextDocumentFragment>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// One step of a walk: a key pressed on whatever has the focus, in the notation of a key sequence
+// ("Return", "Alt+S", "Down"), or a text typed, a step a character.
+struct Step {
+    QString keys;
+    QString typed;
+    QString tabTo; // Tab pressed until this control has the focus: its object name or caption
+};
+
+Step keys(const char* sequence) {
+    return {sequence, {}, {}};
+}
+Step type(const char* text) {
+    return {{}, text, {}};
+}
+Step tabTo(const char* control) {
+    return {{}, {}, control};
+}
+
+struct Walk {
+    const char* name;
+    int button;
+    QList<Step> steps;
+    // Makes the program folder and the fakes ready for the walk.
+    std::function<void(FakePlatform&, Services&)> prepare = [](FakePlatform&, Services&) {};
+};
+
+// The words of a text as a person reads them: no access key marks, lines run together, case
+// aside.
+QStringList words(const QString& text) {
+    QString plain = text;
+    plain.remove(QRegularExpression("&(?=\\S)"));
+    return plain.toLower().split(QRegularExpression("[\\s,.:;!?()\"]+"), Qt::SkipEmptyParts);
+}
+
+// A word read letter by letter ("U P C") is heard as well.
+QStringList spelled(const QStringList& shown) {
+    return shown.size() == 1 ? shown.first().split(QString(), Qt::SkipEmptyParts) : shown;
+}
+
+bool containsWords(const QStringList& heard, const QStringList& shown) {
+    if (shown.isEmpty()) {
+        return true;
+    }
+    for (qsizetype at = 0; at + shown.size() <= heard.size(); ++at) {
+        if (heard.mid(at, shown.size()) == shown) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The text a control shows of itself: a caption, a label, a panel's text, a frame's title.
+QString shownText(const QWidget& control) {
+    if (const auto* panel = qobject_cast<const Panel3D*>(&control)) {
+        return panel->shownText();
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
+        return label->textFormat() == Qt::PlainText
+                   ? label->text()
+                   : QTextDocumentFragment::fromHtml(label->text()).toPlainText();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) {
+        return button->text();
+    }
+    if (const auto* frame = qobject_cast<const QGroupBox*>(&control)) {
+        return frame->title();
+    }
+    return {};
+}
+
+using Texts = QMap<const QWidget*, QString>;
+
+// A control that takes the focus, or one inside it, is read where the focus goes: a command's new
+// caption (a command button is reached by its access key too), a table's cells. (A control out of
+// the Tab order while a panel holds the keyboard comes back into it with the panel's close.)
+bool readWhereFocused(const QWidget& control, const QWidget& window) {
+    if (qobject_cast<const QAbstractButton*>(&control) != nullptr) {
+        return true;
+    }
+    for (const QWidget* up = &control; up != nullptr && up != &window; up = up->parentWidget()) {
+        if (up->focusPolicy() != Qt::NoFocus) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The texts a person reads in the window. The status bar is left out: it repeats the window's
+// caption and the focused control's hint.
+Texts visibleTexts(const QWidget& window) {
+    Texts texts;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (control->isVisibleTo(&window) && !control->isWindow() &&
+            qobject_cast<QStatusBar*>(control->parentWidget()) == nullptr) {
+            if (const QString text = shownText(*control); !words(text).isEmpty()) {
+                texts.insert(control, text);
+            }
+        }
+    }
+    return texts;
+}
+
+// What the controls Tab reaches read: a caption that names one of them (a list's, a frame's) is
+// heard when the focus gets there.
+QStringList readOnReaching(const QWidget& window) {
+    QStringList read;
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (control->isVisibleTo(&window) && (control->focusPolicy() & Qt::TabFocus) != 0) {
+            QAccessibleInterface* object = QAccessible::queryAccessibleInterface(control);
+            read << object->text(QAccessible::Name) << object->text(QAccessible::Description);
+        }
+    }
+    return read;
+}
+
+QString describe(const QWidget& control) {
+    return QStringLiteral("%1 %2").arg(control.metaObject()->className(), control.objectName());
+}
+
+class ResultsHeardTest : public ::testing::Test {
+protected:
+    ResultsHeardTest() {
+        fake.folder.install(KORVANE_SHIPPED_DATA_DIR);
+        registerWindows(services.windows);
+    }
+
+    // What a person hears during a step: what is told, the message boxes shown, the focus moves
+    // and what the focused control reads when it changes.
+    QStringList heardOf(const QWidget& window, qsizetype boxesBefore) {
+        QStringList heard = screenReader.announcements();
+        heard += fake.dialogs.shownTexts().mid(boxesBefore);
+        for (const AccessibilityEvents::Event& event : screenReader.all()) {
+            if (event.type == QAccessible::Focus) {
+                heard << event.name << event.description;
+            }
+        }
+        if (QWidget* focused = QApplication::focusWidget();
+            focused != nullptr && focused->window() == &window) {
+            const bool readAgain =
+                std::any_of(screenReader.all().begin(), screenReader.all().end(),
+                            [focused](const AccessibilityEvents::Event& event) {
+                                return event.object == focused &&
+                                       (event.type == QAccessible::Focus ||
+                                        event.type == QAccessible::NameChanged ||
+                                        event.type == QAccessible::DescriptionChanged ||
+                                        event.type == QAccessible::ValueChanged);
+                            });
+            // What a box holds is heard as it is typed.
+            heard << QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Value);
+            if (readAgain) {
+                QAccessibleInterface* read = QAccessible::queryAccessibleInterface(focused);
+                if (QAccessibleInterface* child = read->focusChild()) {
+                    read = child;
+                }
+                heard << read->text(QAccessible::Name) << read->text(QAccessible::Description)
+                      << read->text(QAccessible::Value);
+            }
+        }
+        return heard;
+    }
+
+    void press(const Step& step) {
+        // An open menu takes the keys.
+        QWidget* target = QApplication::activePopupWidget();
+        if (target == nullptr) {
+            target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget()
+                                                            : QApplication::activeWindow();
+        }
+        if (!step.typed.isEmpty()) {
+            QTest::keyClicks(target, step.typed);
+        } else {
+            const QKeyCombination key = QKeySequence(step.keys)[0];
+            QTest::keyClick(target, key.key(), key.keyboardModifiers());
+        }
+        QCoreApplication::processEvents();
+    }
+
+    // The texts that showed or changed in the window after the step and were not heard.
+    QStringList unheardAfter(QWidget& window, const Step& step) {
+        const Texts before = visibleTexts(window);
+        const qsizetype boxesBefore = fake.dialogs.shown.size();
+        screenReader.clear();
+        press(step);
+        if (!window.isVisible()) {
+            return {};
+        }
+        QStringList heard;
+        for (const QString& text : heardOf(window, boxesBefore)) {
+            heard += words(text);
+        }
+        // The echo of a typed character is no result.
+        heard.removeOne(step.typed.toLower());
+        QStringList unheard;
+        const Texts after = visibleTexts(window);
+        QStringList reachable;
+        for (const QString& text : readOnReaching(window)) {
+            reachable << words(text).join(' ');
+        }
+        for (auto shown = after.begin(); shown != after.end(); ++shown) {
+            const QStringList read = words(shown.value());
+            const bool named =
+                std::any_of(reachable.begin(), reachable.end(), [&](const QString& name) {
+                    return containsWords(name.split(' '), read);
+                });
+            if (before.value(shown.key()) != shown.value() &&
+                !readWhereFocused(*shown.key(), window) && !named && !containsWords(heard, read) &&
+                !containsWords(heard, spelled(read))) {
+                unheard << QStringLiteral("%1 shows \"%2\"; heard \"%3\"")
+                               .arg(describe(*shown.key()), shown.value(), heard.join(' '));
+            }
+        }
+        return unheard;
+    }
+
+    void take(QWidget& window, const char* job, const Step& step) {
+        const QString name = step.typed.isEmpty() ? step.keys : "typed " + step.typed;
+        for (const QString& unheard : unheardAfter(window, step)) {
+            ADD_FAILURE() << job << ", after " << name.toStdString() << ": "
+                          << unheard.toStdString();
+        }
+    }
+
+    // The window opened as the main window opens it, modally, and the steps taken in it.
+    void walk(const Walk& job) {
+        job.prepare(fake, services);
+        std::unique_ptr<QWidget> window = services.windows.create(job.button, services);
+        ASSERT_TRUE(window) << job.name;
+        QTimer::singleShot(0, window.get(), [&] {
+            // The first activation, queued as the window first shows, and what it queues: settled
+            // once the texts have stood still through three waits.
+            Texts shown = visibleTexts(*window);
+            for (int still = 0; still < 3;) {
+                QTest::qWait(50);
+                const Texts now = visibleTexts(*window);
+                still = now == shown ? still + 1 : 0;
+                shown = now;
+            }
+            for (const Step& given : job.steps) {
+                if (!given.tabTo.isEmpty()) {
+                    for (int presses = 0; presses < 80 && !focusIs(given.tabTo); ++presses) {
+                        take(*window, job.name, keys("Tab"));
+                    }
+                    EXPECT_TRUE(focusIs(given.tabTo))
+                        << job.name << " " << given.tabTo.toStdString();
+                }
+                // A typed text is a key a character.
+                for (const QChar character : given.typed) {
+                    take(*window, job.name, {{}, QString(character), {}});
+                }
+                if (!given.keys.isEmpty()) {
+                    take(*window, job.name, given);
+                }
+                if (!window->isVisible()) {
+                    return;
+                }
+            }
+            // Nothing kept: a question on the way out is answered No.
+            fake.dialogs.answers = {Dialogs::Answer::No, Dialogs::Answer::No};
+            window->close();
+        });
+        QtModalShower().showModal(*window);
+    }
+
+    // Whether the focused control is the one of this object name, caption or accessible name.
+    static bool focusIs(const QString& control) {
+        const QWidget* focused = QApplication::focusWidget();
+        return focused != nullptr &&
+               (focused->objectName() == control || shownText(*focused) == control ||
+                QString(shownText(*focused)).remove('&') == control ||
+                focused->accessibleName() == control);
+    }
+
+    AccessibilityEvents screenReader;
+    FakePlatform fake;
+    Services services{fake.platform};
+};
+
+// A to-do list of one item, to back up.
+void writeToDoFile(FakePlatform& fake) {
+    QByteArray bytes = "\"Water the plants\"\r\n\"\"\r\n\"\"\r\n";
+    for (int row = 2; row <= 500; ++row) {
+        bytes += "\"\"\r\n\"\"\r\n\"\"\r\n";
+    }
+    QFile file(fake.file("TODOActv.FIL"));
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+}
+
+void openBackup(FakePlatform& fake, Services& services, int kind, int mode) {
+    services.program.BackupKind = kind;
+    services.program.BackupMode = mode;
+    fake.dialogs.answers = {Dialogs::Answer::Yes, Dialogs::Answer::Yes, Dialogs::Answer::Yes};
+}
+
+const Walk kWalks[] = {
+    {"crossword",
+     2,
+     {keys("Return"), keys("Return"), type("ABC"), keys("Return"), keys("Tab"), keys("Down"),
+      keys("Alt+C")}},
+    {"quotes",
+     3,
+     {keys("Return"), keys("Alt+O"), keys("M"), keys("C"), keys("Tab"), keys("Tab"), keys("Tab"),
+      keys("Space"), keys("Tab"), keys("Space")},
+     [](FakePlatform& fake, Services&) {
+         for (int slot = 1; slot <= 10; ++slot) {
+             fake.random.draws.push_back((slot - 0.5) / 10);
+         }
+     }},
+    {"hangman", 4, {tabTo("Command2"), keys("Return"), type("etaoinshrdlucmfwypvbgkqjxz")}},
+    {"tic-tac-toe",
+     5,
+     {tabTo("Command2"), keys("Return"), tabTo("SSPanel1"), keys("Return"), keys("A")}},
+    {"matching",
+     6,
+     {tabTo("&Start"), keys("Return"), keys("Alt+A"), keys("Alt+B"), keys("Alt+C"), keys("Alt+D")}},
+    {"scrambler", 8, {tabTo("&Start"), keys("Return"), type("word"), keys("Return")}},
+    {"birthyear",
+     9,
+     {tabTo("Combo1"), type("1951"), keys("Return"), tabTo("Five Year Cost Chart"),
+      keys("Return")}},
+    {"general thoughts",
+     10,
+     {tabTo("Command1"), keys("Return"),    keys("Return"), tabTo("Command4"), keys("Return"),
+      type("zzqx"),      tabTo("Command5"), keys("Return"), keys("Return"),    type("bird"),
+      tabTo("Command5"), keys("Return"),    keys("Return"), keys("Return"),    keys("Return"),
+      keys("Return"),    keys("Return"),    keys("Return"), keys("Return"),    keys("Return"),
+      keys("Return"),    keys("Return")}},
+    {"humorous thoughts",
+     11,
+     {tabTo("Command1"), keys("Return"), tabTo("Command4"), keys("Return"), tabTo("Command1"),
+      keys("Return")},
+     [](FakePlatform&, Services& services) { services.program.ThoughtKind = 1; }},
+    {"planner",
+     12,
+     {keys("Tab"), keys("Right"), keys("Right"), keys("Tab"), type("9"), keys("Return"),
+      type("Dentist"), keys("Shift+Tab"), keys("Shift+Tab"), keys("Shift+Tab"), keys("Down")}},
+    {"calendar maker",
+     15,
+     {tabTo("qt_calendar_calendarview"), keys("Right"), keys("Down"), keys("PgDown"),
+      tabTo("SSOption1"), keys("Space")}},
+    {"to-do list",
+     13,
+     {tabTo("Text1"), type("Feed the cat"), tabTo("Add to To Do Grid"), keys("Return"),
+      tabTo("Save"), keys("Return")}},
+    {"date function", 14, {tabTo("Text3"), type("1999")}},
+    {"backup",
+     WindowCatalog::kBackupWindow,
+     {tabTo("Drive1"), keys("Down"), tabTo("SSCommand2"), keys("Return")},
+     [](FakePlatform& fake, Services& services) {
+         writeToDoFile(fake);
+         openBackup(fake, services, 30, 0);
+     }},
+    {"restore",
+     WindowCatalog::kBackupWindow,
+     {tabTo("Drive1"), keys("Down"), tabTo("SSCommand2"), keys("Return")},
+     [](FakePlatform& fake, Services& services) {
+         // The list backed up by the walk before, on the drive this walk picks.
+         openBackup(fake, services, 31, 99);
+     }},
+};
+
+TEST_F(ResultsHeardTest, EachWindowsJobByKeysIsHeard) {
+    for (const Walk& job : kWalks) {
+        walk(job);
+    }
+}
+
+} // namespace
