@@ -1,5 +1,7 @@
 #include "FieldLines.h"
 
+#include "CountedReads.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -42,7 +44,9 @@ struct Gap {
     bool lineEnd() const { return crLf || (length() == 1 && lineFeed); }
 };
 
-Piece pieceAt(const QByteArray& bytes, qsizetype from, qsizetype to) {
+using Bytes = CountedReads<QByteArray>;
+
+Piece pieceAt(Bytes& bytes, qsizetype from, qsizetype to) {
     Piece piece{from, to};
     const qsizetype size = to - from;
     // A lone quote may be either quote of a field whose text was lost: it says nothing of where
@@ -50,19 +54,17 @@ Piece pieceAt(const QByteArray& bytes, qsizetype from, qsizetype to) {
     if (size >= 2) {
         piece.opened = bytes.at(from) == '"';
         piece.closed = bytes.at(to - 1) == '"';
-        piece.quoteInside = std::find(bytes.begin() + from + 1, bytes.begin() + to - 1, '"') !=
-                            bytes.begin() + to - 1;
+        piece.quoteInside = bytes.part(from + 1, to - 1).contains('"');
     }
     piece.loneQuote = size == 1 && bytes.at(from) == '"';
     return piece;
 }
 
-Gap gapAt(const QByteArray& bytes, qsizetype from, qsizetype to) {
+Gap gapAt(Bytes& bytes, qsizetype from, qsizetype to) {
     Gap gap{from, to};
-    const QByteArrayView run(bytes.constData() + from, to - from);
-    gap.zeros = run.contains('\0');
-    gap.lineFeed = run.contains('\n');
-    gap.crLf = run == QByteArrayView("\r\n");
+    gap.zeros = bytes.part(from, to).contains('\0');
+    gap.lineFeed = bytes.part(from, to).contains('\n');
+    gap.crLf = bytes.part(from, to) == QByteArrayView("\r\n");
     return gap;
 }
 
@@ -88,7 +90,7 @@ qsizetype hiddenLines(const Gap& gap, qsizetype lost) {
 class Reader {
 public:
     Reader(const QByteArray& bytes, qsizetype linesWritten, qsizetype keep)
-        : bytes_(bytes), linesWritten_(linesWritten), keep_(keep) {}
+        : bytes_(bytes), scan_{bytes}, linesWritten_(linesWritten), keep_(keep) {}
 
     Read run() {
         split();
@@ -99,25 +101,27 @@ public:
         return std::move(read_);
     }
 
+    qsizetype reads() const { return scan_.reads; }
+
 private:
     void split() {
         const qsizetype size = bytes_.size();
         qsizetype at = 0;
-        while (at < size && isControl(bytes_.at(at))) {
+        while (at < size && isControl(scan_.at(at))) {
             ++at;
         }
-        lead_ = gapAt(bytes_, 0, at);
+        lead_ = gapAt(scan_, 0, at);
         while (at < size) {
             const qsizetype from = at;
-            while (at < size && !isControl(bytes_.at(at))) {
+            while (at < size && !isControl(scan_.at(at))) {
                 ++at;
             }
-            pieces_.push_back(pieceAt(bytes_, from, at));
+            pieces_.push_back(pieceAt(scan_, from, at));
             const qsizetype gapFrom = at;
-            while (at < size && isControl(bytes_.at(at))) {
+            while (at < size && isControl(scan_.at(at))) {
                 ++at;
             }
-            gaps_.push_back(gapAt(bytes_, gapFrom, at));
+            gaps_.push_back(gapAt(scan_, gapFrom, at));
         }
         // The last gap is the file's end: what follows the last piece.
         if (!gaps_.empty()) {
@@ -282,6 +286,7 @@ private:
     }
 
     const QByteArray& bytes_;
+    Bytes scan_;
     qsizetype linesWritten_;
     qsizetype keep_;
     std::vector<Piece> pieces_;
@@ -300,8 +305,13 @@ private:
 
 } // namespace
 
-Read read(const QByteArray& bytes, qsizetype linesWritten, qsizetype keep) {
-    return Reader(bytes, linesWritten, keep).run();
+Read read(const QByteArray& bytes, qsizetype linesWritten, qsizetype keep, qsizetype* reads) {
+    Reader reader(bytes, linesWritten, keep);
+    Read read = reader.run();
+    if (reads != nullptr) {
+        *reads = reader.reads();
+    }
+    return read;
 }
 
 } // namespace FieldLines

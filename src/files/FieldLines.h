@@ -42,7 +42,9 @@ struct Read {
 
 // linesWritten: the number of lines the format always writes (0 when it varies, as for a list
 // of names: lines hidden under zeros are then not counted). keep: the lines whose fields are
-// kept.
-Read read(const QByteArray& bytes, qsizetype linesWritten, qsizetype keep);
+// kept. reads, when given, is set to how many times a byte of the file was looked at: the
+// reading's work, which grows with the length of the file alone, whatever the file holds.
+Read read(const QByteArray& bytes, qsizetype linesWritten, qsizetype keep,
+          qsizetype* reads = nullptr);
 
 } // namespace FieldLines

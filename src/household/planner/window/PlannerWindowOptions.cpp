@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QMenu>
+#include <QRadioButton>
 #include <QToolBar>
 
 #include <algorithm>
