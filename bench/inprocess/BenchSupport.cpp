@@ -1,5 +1,6 @@
 #include "BenchSupport.h"
 
+#include "ButtonFrameStyle.h"
 #include "PrintFont.h"
 #include "PrintPreviewPanel.h"
 #include "Toolbar.h"
@@ -74,6 +75,8 @@ double median(std::vector<double> values) {
 }
 
 Program::Program(Resources resources) : production_(home_.path()) {
+    // Drawn as the program draws.
+    ButtonFrameStyle::install();
     if (resources == Resources::Shell) {
         registerShellResources();
     }
@@ -131,19 +134,26 @@ Platform withDialogs(const Platform& platform, Dialogs& dialogs) {
 
 namespace {
 
-// Notes when a window of the watched kind is shown and first painted, and at that paint runs the
-// measurement from the event loop.
+// A window of its own, not a control inside one, a tooltip or a menu.
+bool isOpenedWindow(const QObject* object) {
+    const auto* widget = qobject_cast<const QWidget*>(object);
+    return widget != nullptr &&
+           (widget->windowType() == Qt::Window || widget->windowType() == Qt::Dialog);
+}
+
+// Notes when a window of the watched kind, other than the main window, is shown and first
+// painted, and at that paint runs the measurement from the event loop.
 class OpeningWatch : public QObject {
 public:
-    OpeningWatch(const QMetaObject& kind, const QElapsedTimer& sinceClick,
+    OpeningWatch(const QMetaObject& kind, const QWidget& main, const QElapsedTimer& sinceClick,
                  const std::function<void(QWidget&)>& atFirstPaint)
-        : kind_(kind), sinceClick_(sinceClick), atFirstPaint_(atFirstPaint) {}
+        : kind_(kind), main_(main), sinceClick_(sinceClick), atFirstPaint_(atFirstPaint) {}
 
     Opening opening;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (kind_.cast(watched) == nullptr) {
+        if (kind_.cast(watched) == nullptr || watched == &main_ || !isOpenedWindow(watched)) {
             return QObject::eventFilter(watched, event);
         }
         if (event->type() == QEvent::Show && opening.shownMs < 0) {
@@ -159,6 +169,7 @@ protected:
 
 private:
     const QMetaObject& kind_;
+    const QWidget& main_;
     const QElapsedTimer& sinceClick_;
     const std::function<void(QWidget&)>& atFirstPaint_;
 };
@@ -173,11 +184,20 @@ ShownMainWindow::ShownMainWindow(Services& services) : main_(services) {
 
 Opening ShownMainWindow::open(int button, const QMetaObject& kind,
                               const std::function<void(QWidget&)>& atFirstPaint) {
+    return timeOpening([this, button] { clickButton(button); }, kind, atFirstPaint);
+}
+
+void ShownMainWindow::clickButton(int button) {
+    main_.toolbar->button(button)->trigger();
+}
+
+Opening ShownMainWindow::timeOpening(const std::function<void()>& command, const QMetaObject& kind,
+                                     const std::function<void(QWidget&)>& atFirstPaint) {
     QElapsedTimer sinceClick;
-    OpeningWatch watch(kind, sinceClick, atFirstPaint);
+    OpeningWatch watch(kind, main_, sinceClick, atFirstPaint);
     qApp->installEventFilter(&watch);
     sinceClick.start();
-    main_.toolbar->button(button)->trigger(); // returns when the window has closed
+    command(); // returns when the window has closed
     qApp->removeEventFilter(&watch);
     QApplication::processEvents(); // the main window's activation
     return watch.opening;

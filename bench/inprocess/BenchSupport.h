@@ -29,7 +29,8 @@ double median(std::vector<double> values);
 // kind of outlines that file holds ("DejaVu Serif, DejaVuSerif.ttf, TrueType outlines").
 QString faceOf(const PrintFont& font);
 
-// A program folder of its own, removed at the end, under the real platform.
+// A program folder of its own, removed at the end, under the real platform, with the program's
+// style.
 class Program {
 public:
     // Whether the shell's pictures are registered, as the installed program does for its windows.
@@ -81,13 +82,23 @@ public:
     explicit ShownMainWindow(Services& services);
 
     // Clicks the toolbar button, which returns once the window it opened has closed, then lets the
-    // main window take its activation. At the first paint of the window, atFirstPaint runs from the
-    // event loop: it takes its own timings and closes the window.
+    // main window take its activation. At the first paint of the window (a Window other than the
+    // main window), atFirstPaint runs from the event loop: it takes its own timings and closes
+    // the window.
     template <class Window> Opening open(int button, std::function<void(Window&)> atFirstPaint) {
         return open(button, Window::staticMetaObject, [&atFirstPaint](QWidget& window) {
             atFirstPaint(static_cast<Window&>(window));
         });
     }
+
+    // As open(), for the window that command opens, of any kind: the command returns once it
+    // has closed.
+    Opening openBy(const std::function<void()>& command,
+                   const std::function<void(QWidget&)>& atFirstPaint) {
+        return timeOpening(command, QWidget::staticMetaObject, atFirstPaint);
+    }
+    // Clicks the toolbar button (1 to 20).
+    void clickButton(int button);
 
     // Opens the window the given number of times; at each first paint, measure times the named
     // steps, then the window is closed. Prints "opening N: painted P ms, STEP T ms, ..." for each
@@ -104,6 +115,9 @@ public:
 private:
     Opening open(int button, const QMetaObject& kind,
                  const std::function<void(QWidget&)>& atFirstPaint);
+    // Runs command, which returns once the window it opened has closed, timing that window.
+    Opening timeOpening(const std::function<void()>& command, const QMetaObject& kind,
+                        const std::function<void(QWidget&)>& atFirstPaint);
     std::vector<double> timeOpenings(int button, const QMetaObject& kind, int openings,
                                      const std::vector<const char*>& steps,
                                      const std::function<std::vector<double>(QWidget&)>& measure);

@@ -1,11 +1,13 @@
-// Opens the window of each toolbar button given on the command line (default 2, the crossword)
+// Opens the window of each registered number given on the command line (default 2, the crossword)
 // from the main window seven times under the real platform, and prints, for each opening and as
 // the median, the milliseconds from the click until the window is shown and until it is first
-// painted. Budget: shown within 50 ms.
-#include "ActivityWindow.h"
+// painted. A toolbar button's window (2 to 17) is opened by its button, the backup window (21) as
+// the to-do list's Backup command opens it. Budget: shown within 50 ms.
+#include "BackupTarget.h"
 #include "BenchSupport.h"
 #include "RegisterWindows.h"
 #include "Services.h"
+#include "Toolbar.h"
 
 #include <QApplication>
 
@@ -46,8 +48,22 @@ int main(int argc, char** argv) {
         std::vector<double> shown;
         std::vector<double> painted;
         for (int opening = 1; opening <= kOpenings; ++opening) {
-            const bench::Opening times =
-                main.open<ActivityWindow>(button, [](ActivityWindow& window) { window.close(); });
+            const bench::Opening times = main.openBy(
+                [&] {
+                    if (button <= Toolbar::kButtons) {
+                        main.clickButton(button);
+                        return;
+                    }
+                    if (button == WindowCatalog::kBackupWindow) {
+                        services.program.BackupMode = BackupTarget::kBackupMode;
+                        services.program.BackupKind = BackupTarget::kBackUpToDo;
+                    }
+                    if (std::unique_ptr<QWidget> window =
+                            services.windows.create(button, services)) {
+                        services.modal.showModal(*window);
+                    }
+                },
+                [](QWidget& window) { window.close(); });
             std::printf("button %d, opening %d: shown %.1f ms, painted %.1f ms\n", button, opening,
                         times.shownMs, times.paintedMs);
             shown.push_back(times.shownMs);

@@ -42,7 +42,7 @@ void bringToFront(QWidget& main) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Korvane");
-    QApplication::setStyle(new ButtonFrameStyle);
+    ButtonFrameStyle::install();
     const QString folder = ProgramFolder::defaultPath();
     // A second start on the same folder ends here, before it copies a file or builds a window.
     SingleInstance instance(folder);

@@ -1,5 +1,6 @@
 #include "FieldLines.h"
 
+#include "CountedReads.h"
 #include "FieldPlacing.h"
 
 #include <algorithm>
@@ -48,7 +49,9 @@ struct Gap {
     bool lineEnd() const { return !insideField && (crLf || (length() == 1 && lineFeed)); }
 };
 
-Piece pieceAt(const QByteArray& bytes, qsizetype from, qsizetype to) {
+using Bytes = CountedReads<QByteArray>;
+
+Piece pieceAt(Bytes& bytes, qsizetype from, qsizetype to) {
     Piece piece{from, to};
     const qsizetype size = to - from;
     // A lone quote may be either quote of a field whose text was lost: it says nothing of where
@@ -56,19 +59,17 @@ Piece pieceAt(const QByteArray& bytes, qsizetype from, qsizetype to) {
     if (size >= 2) {
         piece.opened = bytes.at(from) == '"';
         piece.closed = bytes.at(to - 1) == '"';
-        piece.quoteInside = std::find(bytes.begin() + from + 1, bytes.begin() + to - 1, '"') !=
-                            bytes.begin() + to - 1;
+        piece.quoteInside = bytes.part(from + 1, to - 1).contains('"');
     }
     piece.loneQuote = size == 1 && bytes.at(from) == '"';
     return piece;
 }
 
-Gap gapAt(const QByteArray& bytes, qsizetype from, qsizetype to) {
+Gap gapAt(Bytes& bytes, qsizetype from, qsizetype to) {
     Gap gap{from, to};
-    const QByteArrayView run(bytes.constData() + from, to - from);
-    gap.zeros = run.contains('\0');
-    gap.lineFeed = run.contains('\n');
-    gap.crLf = run == QByteArrayView("\r\n");
+    gap.zeros = bytes.part(from, to).contains('\0');
+    gap.lineFeed = bytes.part(from, to).contains('\n');
+    gap.crLf = bytes.part(from, to) == QByteArrayView("\r\n");
     return gap;
 }
 
@@ -95,7 +96,7 @@ qsizetype hiddenLines(const Gap& gap, qsizetype lost) {
 class Reader {
 public:
     Reader(const QByteArray& bytes, qsizetype linesWritten, qsizetype keep, const Rows& rows)
-        : bytes_(bytes), linesWritten_(linesWritten), keep_(keep), rows_(rows) {}
+        : bytes_(bytes), scan_{bytes}, linesWritten_(linesWritten), keep_(keep), rows_(rows) {}
 
     Read run() {
         split();
@@ -108,26 +109,28 @@ public:
         return std::move(read_);
     }
 
+    qsizetype reads() const { return scan_.reads; }
+
 private:
     void split() {
         const qsizetype size = bytes_.size();
         qsizetype at = 0;
-        while (at < size && isControl(bytes_.at(at))) {
+        while (at < size && isControl(scan_.at(at))) {
             ++at;
         }
-        lead_ = gapAt(bytes_, 0, at);
+        lead_ = gapAt(scan_, 0, at);
         bool open = false;
         while (at < size) {
             const qsizetype from = at;
-            while (at < size && !isControl(bytes_.at(at))) {
+            while (at < size && !isControl(scan_.at(at))) {
                 ++at;
             }
             splitByQuotes(from, at, open);
             const qsizetype gapFrom = at;
-            while (at < size && isControl(bytes_.at(at))) {
+            while (at < size && isControl(scan_.at(at))) {
                 ++at;
             }
-            gaps_.push_back(gapAt(bytes_, gapFrom, at));
+            gaps_.push_back(gapAt(scan_, gapFrom, at));
         }
         // The last gap is the file's end: what follows the last piece.
         if (!gaps_.empty()) {
@@ -148,9 +151,9 @@ private:
     // Cuts printable bytes into pieces by their quotes, taking turns at opening and closing a
     // field. open: whether a field is open before them, and after them.
     void splitByQuotes(qsizetype from, qsizetype to, bool& open) {
-        const bool startsWithQuote = bytes_.at(from) == '"';
-        const bool endsWithQuote = bytes_.at(to - 1) == '"';
-        const auto quotes = std::count(bytes_.begin() + from, bytes_.begin() + to, '"');
+        const bool startsWithQuote = scan_.at(from) == '"';
+        const bool endsWithQuote = scan_.at(to - 1) == '"';
+        const auto quotes = scan_.part(from, to).count('"');
         // The control characters before go on inside the open field when these bytes go on with
         // its text, or close it: then their quotes end with a closing one. What zeros overwrote
         // says nothing of where a field was.
@@ -164,7 +167,7 @@ private:
         qsizetype pieceFrom = from;
         qsizetype closedAt = -1; // after the last closing quote, while no field is open
         for (qsizetype at = from; at < to; ++at) {
-            if (bytes_.at(at) != '"') {
+            if (scan_.at(at) != '"') {
                 continue;
             }
             if (inField) {
@@ -173,8 +176,8 @@ private:
                 continue;
             }
             if (closedAt >= 0) {
-                pieces_.push_back(pieceAt(bytes_, pieceFrom, closedAt));
-                Gap lineEnd = gapAt(bytes_, closedAt, at);
+                pieces_.push_back(pieceAt(scan_, pieceFrom, closedAt));
+                Gap lineEnd = gapAt(scan_, closedAt, at);
                 lineEnd.printable = true;
                 gaps_.push_back(lineEnd);
                 pieceFrom = at;
@@ -182,7 +185,7 @@ private:
             inField = true;
             closedAt = -1;
         }
-        pieces_.push_back(pieceAt(bytes_, pieceFrom, to));
+        pieces_.push_back(pieceAt(scan_, pieceFrom, to));
         open = inField;
     }
 
@@ -455,6 +458,7 @@ private:
     }
 
     const QByteArray& bytes_;
+    Bytes scan_;
     qsizetype linesWritten_;
     qsizetype keep_;
     const Rows& rows_;
@@ -478,8 +482,14 @@ private:
 
 } // namespace
 
-Read read(const QByteArray& bytes, qsizetype linesWritten, qsizetype keep, const Rows& rows) {
-    return Reader(bytes, linesWritten, keep, rows).run();
+Read read(const QByteArray& bytes, qsizetype linesWritten, qsizetype keep, const Rows& rows,
+          qsizetype* reads) {
+    Reader reader(bytes, linesWritten, keep, rows);
+    Read read = reader.run();
+    if (reads != nullptr) {
+        *reads = reader.reads();
+    }
+    return read;
 }
 
 } // namespace FieldLines

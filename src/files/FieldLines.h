@@ -61,7 +61,9 @@ struct Rows {
 // linesWritten: the number of lines the format always writes (0 when it varies, as for a list
 // of names: lines hidden under zeros are then not counted). keep: the lines whose fields are
 // kept. rows: what the lines hold, by which a line deleted or inserted is found (none: any text
-// stands on any line).
-Read read(const QByteArray& bytes, qsizetype linesWritten, qsizetype keep, const Rows& rows = {});
+// stands on any line). reads, when given, is set to how many times a byte of the file was looked
+// at: the reading's work, which grows with the length of the file alone, whatever the file holds.
+Read read(const QByteArray& bytes, qsizetype linesWritten, qsizetype keep, const Rows& rows = {},
+          qsizetype* reads = nullptr);
 
 } // namespace FieldLines

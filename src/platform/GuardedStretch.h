@@ -4,28 +4,18 @@
 
 #include <functional>
 
-class QWidget;
-
 // A handler that yields to the event loop (to repaint, or to animate) must not see the window's
-// input meanwhile: a letter evaluated inside another, or a word counted twice. While a guarded
-// stretch runs, the keys, clicks and wheel turns aimed at the window or its controls are dropped,
-// and a request to close the window waits until the stretch has ended, then closes it.
+// input meanwhile: a letter evaluated inside another, or a word counted twice. A guarded stretch
+// runs the handler as a pause, under the one rule of InputDropped: what the person types or
+// clicks meanwhile is dropped, and a close the person asks for comes after the stretch.
 class GuardedStretch : public QObject {
 public:
-    explicit GuardedStretch(QWidget& window);
-    ~GuardedStretch() override;
+    explicit GuardedStretch(QObject& owner) : QObject(&owner) {}
 
     // Runs handler as a stretch; one begun inside another is part of the outer one.
     void run(const std::function<void()>& handler);
     bool running() const { return depth_ > 0; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    bool inWindow(QObject* object) const;
-
-    QWidget& window_;
     int depth_ = 0;
-    bool closeWaiting_ = false;
 };

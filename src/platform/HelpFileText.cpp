@@ -1,7 +1,10 @@
 #include "HelpFileText.h"
 
+#include "CountedReads.h"
+
 #include <QFile>
 #include <QHash>
+#include <QScopeGuard>
 #include <QStringDecoder>
 #include <QStringList>
 
@@ -54,6 +57,20 @@ struct Tag {
     qsizetype end = 0;
 };
 
+using Scan = CountedReads<QString>;
+
+// Where needle starts from `from` on, ending before limit, or -1; the characters up to its end
+// are read.
+qsizetype indexOf(Scan& scan, QStringView needle, qsizetype from, qsizetype limit) {
+    const qsizetype found = scan.part(from, limit).indexOf(needle);
+    scan.reads -= found < 0 ? 0 : limit - from - found - needle.size();
+    return found < 0 ? -1 : from + found;
+}
+
+qsizetype indexOf(Scan& scan, QChar needle, qsizetype from) {
+    return indexOf(scan, QStringView(&needle, 1), from, scan.text.size());
+}
+
 bool isAsciiLetter(QChar c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
@@ -63,19 +80,20 @@ bool isAsciiLetterOrDigit(QChar c) {
 }
 
 // The tag starting at text[start] == '<', or nothing when what follows is not a tag of the format.
-std::optional<Tag> parseTag(const QString& text, qsizetype start) {
+std::optional<Tag> parseTag(Scan& scan, qsizetype start) {
+    const QString& text = scan.text;
     const qsizetype limit = std::min(text.size(), start + kLongestTag);
     qsizetype i = start + 1;
     Tag tag;
-    if (i < limit && text.at(i) == '/') {
+    if (i < limit && scan.at(i) == '/') {
         tag.closing = true;
         ++i;
     }
     const qsizetype nameStart = i;
-    while (i < limit && isAsciiLetterOrDigit(text.at(i))) {
+    while (i < limit && isAsciiLetterOrDigit(scan.at(i))) {
         ++i;
     }
-    if (i == nameStart || !isAsciiLetter(text.at(nameStart))) {
+    if (i == nameStart || !isAsciiLetter(scan.at(nameStart))) {
         return std::nullopt;
     }
     tag.name = text.mid(nameStart, i - nameStart).toLower();
@@ -85,52 +103,51 @@ std::optional<Tag> parseTag(const QString& text, qsizetype start) {
     }
     tag.markup = (tag.closing ? "</" : "<") + tag.name;
     for (;;) {
-        while (i < limit && text.at(i).isSpace()) {
+        while (i < limit && scan.at(i).isSpace()) {
             ++i;
         }
         if (i >= limit) {
             return std::nullopt;
         }
-        if (text.at(i) == '>') {
+        if (scan.at(i) == '>') {
             tag.end = i + 1;
             tag.markup += '>';
             return tag;
         }
-        if (text.at(i) == '/') {
+        if (scan.at(i) == '/') {
             ++i;
             continue;
         }
         const qsizetype attributeStart = i;
-        while (i < limit && !text.at(i).isSpace() && text.at(i) != '=' && text.at(i) != '>' &&
-               text.at(i) != '/') {
+        while (i < limit && !scan.at(i).isSpace() && scan.at(i) != '=' && scan.at(i) != '>' &&
+               scan.at(i) != '/') {
             ++i;
         }
         const QString attribute = text.mid(attributeStart, i - attributeStart).toLower();
-        while (i < limit && text.at(i).isSpace()) {
+        while (i < limit && scan.at(i).isSpace()) {
             ++i;
         }
-        if (i >= limit || text.at(i) != '=') {
+        if (i >= limit || scan.at(i) != '=') {
             continue; // an attribute without a value: none of the format's
         }
         ++i;
-        while (i < limit && text.at(i).isSpace()) {
+        while (i < limit && scan.at(i).isSpace()) {
             ++i;
         }
         if (i >= limit) {
             return std::nullopt;
         }
         QString value;
-        if (text.at(i) == '"' || text.at(i) == '\'') {
-            const qsizetype length =
-                QStringView(text).mid(i + 1, limit - i - 1).indexOf(text.at(i));
-            if (length < 0) {
+        if (const QChar quote = scan.at(i); quote == '"' || quote == '\'') {
+            const qsizetype closing = indexOf(scan, QStringView(&quote, 1), i + 1, limit);
+            if (closing < 0) {
                 return std::nullopt;
             }
-            value = text.mid(i + 1, length);
-            i += length + 2;
+            value = text.mid(i + 1, closing - i - 1);
+            i = closing + 1;
         } else {
             const qsizetype valueStart = i;
-            while (i < limit && !text.at(i).isSpace() && text.at(i) != '>') {
+            while (i < limit && !scan.at(i).isSpace() && scan.at(i) != '>') {
                 ++i;
             }
             value = text.mid(valueStart, i - valueStart);
@@ -152,11 +169,17 @@ QString decode(const QByteArray& bytes) {
 
 } // namespace
 
-std::optional<QString> HelpFileText::prepare(const QByteArray& bytes) {
+std::optional<QString> HelpFileText::prepare(const QByteArray& bytes, qsizetype* reads) {
     if (bytes.size() > kMaxBytes) {
         return std::nullopt;
     }
     const QString text = decode(bytes);
+    Scan scan{text};
+    const auto counted = qScopeGuard([&scan, reads] {
+        if (reads != nullptr) {
+            *reads = scan.reads;
+        }
+    });
     QString prepared;
     prepared.reserve(text.size());
     QStringList open;
@@ -166,7 +189,7 @@ std::optional<QString> HelpFileText::prepare(const QByteArray& bytes) {
     bool declarationsEnd = true;
     qsizetype i = 0;
     while (i < text.size()) {
-        const qsizetype next = text.indexOf('<', i);
+        const qsizetype next = indexOf(scan, QChar('<'), i);
         if (next < 0) {
             prepared += QStringView(text).mid(i);
             break;
@@ -174,20 +197,20 @@ std::optional<QString> HelpFileText::prepare(const QByteArray& bytes) {
         prepared += QStringView(text).mid(i, next - i);
         i = next;
         if (QStringView(text).mid(i, 4) == u"<!--" && commentsEnd) {
-            const qsizetype end = text.indexOf("-->", i + 4);
+            const qsizetype end = indexOf(scan, u"-->", i + 4, text.size());
             if (end >= 0) {
                 i = end + 3;
                 continue;
             }
             commentsEnd = false;
         } else if (QStringView(text).mid(i, 2) == u"<!" && declarationsEnd) {
-            const qsizetype end = text.indexOf('>', i + 2);
+            const qsizetype end = indexOf(scan, QChar('>'), i + 2);
             if (end >= 0) {
                 i = end + 1;
                 continue;
             }
             declarationsEnd = false;
-        } else if (const std::optional<Tag> tag = parseTag(text, i)) {
+        } else if (const std::optional<Tag> tag = parseTag(scan, i)) {
             if (++tags > kMaxTags) {
                 return std::nullopt;
             }

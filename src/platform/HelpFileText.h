@@ -16,8 +16,10 @@ inline constexpr qint64 kMaxBytes = 2 * 1024 * 1024;
 inline constexpr int kMaxTags = 20000;
 inline constexpr int kMaxDepth = 32;
 
-// The file's text ready for the viewer, or nothing when it is over a limit.
-std::optional<QString> prepare(const QByteArray& bytes);
+// The file's text ready for the viewer, or nothing when it is over a limit. reads, when given,
+// is set to how many times a character of the text was looked at: the reading's work, which grows
+// with the length of the file alone, whatever the file holds.
+std::optional<QString> prepare(const QByteArray& bytes, qsizetype* reads = nullptr);
 
 // The text of the file at path, as prepare() gives it; nothing also when it cannot be read.
 std::optional<QString> read(const QString& path);

@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QWidget>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -26,8 +25,10 @@ bool fromThePerson(const QEvent& event) {
     return key.nativeScanCode() != 0 || key.nativeVirtualKey() != 0;
 }
 
-} // namespace
-
+// Whether the event is something a person types or clicks: a key, a shortcut, a mouse button, a
+// wheel turn or a context menu request. A shortcut's override is accepted on the way, as the
+// focused control's own key, so that no menu or access key fires for it; the key that follows
+// is then dropped as well.
 bool dropAsInput(QEvent& event) {
     switch (event.type()) {
     case QEvent::ShortcutOverride:
@@ -47,31 +48,43 @@ bool dropAsInput(QEvent& event) {
     }
 }
 
-InputDropped::InputDropped() {
+// Pauses nest; the outermost one holds the rule for them all.
+InputDropped* outermostPause = nullptr;
+
+} // namespace
+
+InputDropped::InputDropped() : outermost_(outermostPause == nullptr) {
+    if (outermost_) {
+        outermostPause = this;
+    }
     // The filter installed last sees an event first: before the menu bar's Alt handling and the
-    // windows' own key filters.
-    QCoreApplication::instance()->installEventFilter(this);
+    // windows' own key filters, also those installed since the outermost pause began.
+    QCoreApplication::instance()->installEventFilter(outermostPause);
 }
 
 InputDropped::~InputDropped() {
+    if (!outermost_) {
+        return;
+    }
+    outermostPause = nullptr;
     QCoreApplication::instance()->removeEventFilter(this);
     // Queued: the close comes once control is back in the event loop, after the waiting handler.
-    for (const QPointer<QObject>& target : closing_) {
-        if (auto* window = qobject_cast<QWindow*>(target.data())) {
+    for (const QPointer<QWidget>& window : closing_) {
+        if (window) {
             QMetaObject::invokeMethod(
-                window, [window] { window->close(); }, Qt::QueuedConnection);
-        } else if (auto* widget = qobject_cast<QWidget*>(target.data())) {
-            QMetaObject::invokeMethod(
-                widget, [widget] { widget->close(); }, Qt::QueuedConnection);
+                window, [window = window.data()] { window->close(); }, Qt::QueuedConnection);
         }
     }
 }
 
 bool InputDropped::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (type == QEvent::Close && event->spontaneous()) {
-        if (std::find(closing_.begin(), closing_.end(), watched) == closing_.end()) {
-            closing_.emplace_back(watched);
+    // Every close of a window reaches its QWindow as the window system's, the program's own
+    // close() too; the window's widget is then told which it was.
+    if (type == QEvent::Close && event->spontaneous() && watched->isWidgetType()) {
+        auto* window = static_cast<QWidget*>(watched);
+        if (std::find(closing_.begin(), closing_.end(), window) == closing_.end()) {
+            closing_.emplace_back(window);
         }
         event->ignore();
         return true;

@@ -6,18 +6,15 @@
 #include <vector>
 
 class QEvent;
+class QWidget;
 
-// Whether the event is something a person types or clicks: a key, a shortcut, a mouse button, a
-// wheel turn or a context menu request. A shortcut's override is accepted on the way, as the
-// focused control's own key, so that no menu or access key fires for it; the key that follows
-// is then dropped as well.
-bool dropAsInput(QEvent& event);
-
-// While an InputDropped lives, what a person types or clicks is dropped, application-wide, and
-// a window the person asks to close closes only once the handler that is waiting has returned. A
-// pause that keeps the event loop running (repaints, timers, the accessibility bus) uses it, so
-// that nothing typed or clicked during the pause acts, neither meanwhile nor afterwards. Keys the
-// program itself queues pass.
+// The one rule for input during a pause, for every window: while an InputDropped lives, what a
+// person types or clicks is dropped, application-wide, and a window the person asks to close
+// (from the window system) closes only once the handler that is waiting has returned. A pause
+// that keeps the event loop running (repaints, timers, the accessibility bus) uses it, so that
+// nothing typed or clicked during the pause acts, neither meanwhile nor afterwards. The program's
+// own keys, queued or sent, and its own closes pass. One begun inside another is part of the
+// outer one: the closes asked for meanwhile come after the outermost.
 class InputDropped : public QObject {
 public:
     InputDropped();
@@ -30,5 +27,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    std::vector<QPointer<QObject>> closing_; // the windows asked to close meanwhile
+    bool outermost_;
+    std::vector<QPointer<QWidget>> closing_; // the windows asked to close meanwhile
 };

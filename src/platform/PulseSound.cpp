@@ -3,10 +3,13 @@
 #include "AudioLibraries.h"
 #include "ProgramFolder.h"
 
-namespace {
+PulseSound::PulseSound(const ProgramFolder& folder) : PulseSound(folder, pulseSimpleApi) {}
 
-void play(const PcmSound& sound) {
-    const PulseSimpleApi* pulse = pulseSimpleApi();
+PulseSound::PulseSound(const ProgramFolder& folder, Library library)
+    : folder_(folder), library_(library) {}
+
+void PulseSound::play(const PcmSound& sound) const {
+    const PulseSimpleApi* pulse = library_();
     if (sound.samples.empty() || pulse == nullptr) {
         return;
     }
@@ -24,10 +27,6 @@ void play(const PcmSound& sound) {
     }
     pulse->free(stream);
 }
-
-} // namespace
-
-PulseSound::PulseSound(const ProgramFolder& folder) : folder_(folder) {}
 
 void PulseSound::playWave(const QString& fileName) {
     play(soundFor(fileName));

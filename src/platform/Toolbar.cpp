@@ -1,5 +1,6 @@
 #include "Toolbar.h"
 
+#include "KeptPicture.h"
 #include "ModalShower.h"
 #include "Registry.h"
 #include "ToolbarCustomizeDialog.h"
@@ -44,11 +45,14 @@ Toolbar::Toolbar(QWidget* parent) : QToolBar(parent) {
     setIconSize(QSize(32, 32));
     // Reading the pictures loads Qt's image plug-ins; the buttons get them once the toolbar is on
     // the screen. Until then a blank picture keeps their size.
-    QPixmap blank(iconSize());
-    blank.fill(Qt::transparent);
+    const QIcon blank = keptPicture(QStringLiteral("blank toolbar picture"), [this] {
+        QPixmap blank(iconSize());
+        blank.fill(Qt::transparent);
+        return QIcon(blank);
+    });
     for (int number = 1; number <= kButtons; ++number) {
         const QString key = QString::number(number);
-        auto* action = addAction(QIcon(blank), kTooltips[number - 1]);
+        auto* action = addAction(blank, kTooltips[number - 1]);
         action->setObjectName(key);
         action->setToolTip(kTooltips[number - 1]);
         connect(action, &QAction::triggered, this, [this, number] { emit buttonClicked(number); });
@@ -63,7 +67,7 @@ void Toolbar::showEvent(QShowEvent* event) {
         QTimer::singleShot(0, this, [this] {
             for (int number = 1; number <= kButtons; ++number) {
                 button(number)->setIcon(
-                    QIcon(QStringLiteral(":/toolbar/%1.png").arg(number, 2, 10, QChar('0'))));
+                    keptPicture(QStringLiteral(":/toolbar/%1.png").arg(number, 2, 10, QChar('0'))));
             }
         });
     }

@@ -1,6 +1,7 @@
 #include "SideToolbarPictures.h"
 
 #include "ColorNumber.h"
+#include "KeptPicture.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -84,6 +85,26 @@ void drawSound(QPainter& painter) {
     painter.drawArc(QRectF(8, 3, 14, 18), -50 * 16, 100 * 16);
 }
 
+void drawSidePicture(QPainter& painter, SidePicture picture) {
+    switch (picture) {
+    case SidePicture::Check:
+        drawTick(painter);
+        break;
+    case SidePicture::Help:
+        drawHelp(painter);
+        break;
+    case SidePicture::Exit:
+        drawExit(painter);
+        break;
+    case SidePicture::PanelColor:
+        drawPanelColor(painter);
+        break;
+    case SidePicture::Sound:
+        drawSound(painter);
+        break;
+    }
+}
+
 } // namespace
 
 QIcon drawnToolbarPicture(const std::function<void(QPainter&)>& draw) {
@@ -97,23 +118,8 @@ QIcon drawnToolbarPicture(const std::function<void(QPainter&)>& draw) {
 }
 
 QIcon sideToolbarPicture(SidePicture picture) {
-    return drawnToolbarPicture([picture](QPainter& painter) {
-        switch (picture) {
-        case SidePicture::Check:
-            drawTick(painter);
-            break;
-        case SidePicture::Help:
-            drawHelp(painter);
-            break;
-        case SidePicture::Exit:
-            drawExit(painter);
-            break;
-        case SidePicture::PanelColor:
-            drawPanelColor(painter);
-            break;
-        case SidePicture::Sound:
-            drawSound(painter);
-            break;
-        }
+    return keptPicture(QStringLiteral("side %1").arg(int(picture)), [picture] {
+        return drawnToolbarPicture(
+            [picture](QPainter& painter) { drawSidePicture(painter, picture); });
     });
 }

@@ -1,5 +1,4 @@
 #include "Command3D.h"
-#include "GuardedStretch.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -68,33 +67,6 @@ TEST_F(GameControlsTest, ACommandButtonShowsItsCaptionAsTypedAndReportsTypedKeys
     QTest::keyClick(command, Qt::Key_Tab);
     EXPECT_TRUE(typed.empty());
     EXPECT_EQ(QApplication::focusWidget(), other);
-}
-
-TEST_F(GameControlsTest, AStretchDropsTheWindowsInputAndDefersItsClose) {
-    GuardedStretch stretch(window);
-    bool closedInside = false;
-    stretch.run([&] {
-        EXPECT_TRUE(stretch.running());
-        QTest::keyClick(command, Qt::Key_Q);
-        QTest::mouseClick(other, Qt::LeftButton);
-        QTest::keyClick(other, Qt::Key_O, Qt::AltModifier);
-        stretch.run([&] { QTest::mouseClick(other, Qt::LeftButton); });
-        EXPECT_TRUE(stretch.running()); // the inner stretch was part of this one
-        window.close();
-        QCoreApplication::processEvents();
-        closedInside = !window.isVisible();
-    });
-    EXPECT_TRUE(typed.empty());
-    EXPECT_EQ(otherClicks, 0);
-    EXPECT_FALSE(closedInside);
-    EXPECT_FALSE(window.isVisible()); // closed once the stretch had ended
-    EXPECT_FALSE(stretch.running());
-
-    // Outside a stretch the input arrives again.
-    window.show();
-    QCoreApplication::processEvents();
-    QTest::mouseClick(other, Qt::LeftButton);
-    EXPECT_EQ(otherClicks, 1);
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 #include "HelpWindow.h"
 #include "AccessibilityEvents.h"
 #include "FakePlatform.h"
+#include "HelpFileText.h"
 #include "HelpViewer.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +14,8 @@
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -111,8 +113,8 @@ QByteArray shippedHelpFile() {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QByteArray randomBytes() {
-    QByteArray bytes(64 * 1024, '\0');
+QByteArray randomBytes(qsizetype size = 64 * 1024) {
+    QByteArray bytes(size, '\0');
     quint32 state = 12345;
     for (char& byte : bytes) {
         state = state * 1103515245 + 12345;
@@ -121,7 +123,7 @@ QByteArray randomBytes() {
     return bytes;
 }
 
-TEST_F(HelpTest, EveryHelpFileGivesAPageOrTheMessagePromptly) {
+TEST_F(HelpTest, EveryHelpFileGivesAPageOrTheMessage) {
     const QByteArray nested = "<table><tr><td>";
     const struct {
         const char* name;
@@ -149,10 +151,7 @@ TEST_F(HelpTest, EveryHelpFileGivesAPageOrTheMessagePromptly) {
         fake.dialogs.shown.clear();
         WindowHelpViewer fresh(fake.folder, fake.dialogs);
 
-        QElapsedTimer clock;
-        clock.start();
         fresh.showTopic(1000);
-        EXPECT_LT(clock.elapsed(), 5000) << testCase.name;
 
         if (!testCase.readable) {
             ASSERT_EQ(fake.dialogs.shown.size(), 1) << testCase.name;
@@ -167,6 +166,32 @@ TEST_F(HelpTest, EveryHelpFileGivesAPageOrTheMessagePromptly) {
         EXPECT_TRUE(fresh.window()->isVisible()) << testCase.name;
         EXPECT_TRUE(fresh.window()->browser().toPlainText().contains(testCase.shownText))
             << testCase.name;
+    }
+}
+
+// The file is read in one pass whatever it holds: a file twice as long takes about twice the
+// reads, never four times (a tag, comment or quote left open is not searched again from every
+// later '<').
+TEST(HelpFileTextTest, AFileTwiceAsLongTakesTwiceTheReads) {
+    const struct {
+        const char* name;
+        std::function<QByteArray(int)> file; // of about n kilobytes
+    } cases[] = {
+        {"random bytes", [](int n) { return randomBytes(n * 1024); }},
+        {"the shipped file over and over",
+         [](int n) { return repeated(shippedHelpFile(), n / 24); }},
+        {"comments left open", [](int n) { return repeated("<!-- ", n * 1024 / 5); }},
+        {"declarations left open", [](int n) { return repeated("<!x ", n * 1024 / 4); }},
+        {"tags left open", [](int n) { return repeated("<p ", n * 1024 / 3); }},
+        {"quotes left open", [](int n) { return repeated("<a name=\"x ", n * 1024 / 11); }},
+        {"tags never ended", [](int n) { return repeated("<", n * 1024); }},
+    };
+    for (const auto& testCase : cases) {
+        qsizetype reads[2] = {};
+        HelpFileText::prepare(testCase.file(24), &reads[0]);
+        HelpFileText::prepare(testCase.file(48), &reads[1]);
+        ASSERT_GT(reads[0], 0) << testCase.name;
+        EXPECT_LT(double(reads[1]) / double(reads[0]), 2.3) << testCase.name;
     }
 }
 

@@ -1,7 +1,7 @@
+#include "AudioLibraries.h"
 #include "FakePlatform.h"
 #include "PulseSound.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QtEndian>
 
@@ -67,17 +67,79 @@ TEST_F(PulseSoundTest, UnplayableNamesGiveTheDefaultSound) {
     EXPECT_FALSE(beepSound().samples.empty());
 }
 
-TEST_F(PulseSoundTest, WithoutAnAudioServerPlayingReturnsAtOnce) {
+// The audio library as PulseSound calls it, counting the calls: with a server up, a stream opens
+// on a stand-in server; without one, the real library is asked, with no server to find.
+struct LibraryCalls {
+    bool serverUp = false;
+    int opened = 0;
+    int refused = 0;
+    std::size_t bytesWritten = 0;
+    int drained = 0;
+    int freed = 0;
+};
+LibraryCalls calls;
+
+pa_simple* const kStream = reinterpret_cast<pa_simple*>(&calls);
+
+pa_simple* openStream(const char* server, const char* name, pa_stream_direction_t direction,
+                      const char* device, const char* streamName, const pa_sample_spec* spec,
+                      const pa_channel_map* map, const pa_buffer_attr* buffer, int* error) {
+    if (calls.serverUp) {
+        ++calls.opened;
+        return kStream;
+    }
+    const PulseSimpleApi* real = pulseSimpleApi();
+    pa_simple* stream = real == nullptr ? nullptr
+                                        : real->create(server, name, direction, device, streamName,
+                                                       spec, map, buffer, error);
+    if (stream != nullptr) {
+        ADD_FAILURE() << "the library found an audio server";
+        real->free(stream);
+    }
+    ++calls.refused;
+    return nullptr;
+}
+
+int writeStream(pa_simple*, const void*, std::size_t bytes, int*) {
+    calls.bytesWritten += bytes;
+    return 0;
+}
+
+int drainStream(pa_simple*, int*) {
+    ++calls.drained;
+    return 0;
+}
+
+void freeStream(pa_simple*) {
+    ++calls.freed;
+}
+
+const PulseSimpleApi* countingLibrary() {
+    static const PulseSimpleApi library{openStream, writeStream, drainStream, freeStream};
+    return &library;
+}
+
+// Without an audio server the library opens no stream, and nothing is written or waited for: the
+// ten seconds of sound take no time. With one, every sample is written and drained once.
+TEST_F(PulseSoundTest, PlaysEverySampleOnceOnAServerAndNothingWithoutOne) {
     const QByteArray before = qgetenv("PULSE_SERVER");
     qputenv("PULSE_SERVER", "unix:" + fake.file("no-server").toUtf8());
     write(fake.file("Right.wav"), waveFile(8000, 1, std::vector<qint16>(80000, 1000)));
+    PulseSound counted(fake.folder, countingLibrary);
 
-    QElapsedTimer timer;
-    timer.start();
-    sound.playWave("Right.wav"); // ten seconds of sound
-    sound.playWave("Missing.wav");
-    sound.beep();
-    EXPECT_LT(timer.elapsed(), 2000);
+    for (const bool serverUp : {false, true}) {
+        calls = LibraryCalls{serverUp};
+        counted.playWave("Right.wav"); // ten seconds of sound
+        counted.playWave("Missing.wav");
+        counted.beep();
+        const std::size_t samples =
+            80000 + defaultSound().samples.size() + beepSound().samples.size();
+        EXPECT_EQ(calls.refused, serverUp ? 0 : 3);
+        EXPECT_EQ(calls.opened, serverUp ? 3 : 0);
+        EXPECT_EQ(calls.bytesWritten, serverUp ? samples * sizeof(qint16) : 0);
+        EXPECT_EQ(calls.drained, serverUp ? 3 : 0);
+        EXPECT_EQ(calls.freed, calls.opened);
+    }
 
     if (before.isNull()) {
         qunsetenv("PULSE_SERVER");

@@ -7,9 +7,13 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
 
 void PrintTo(const ToolbarButtonPlace& place, std::ostream* out) {
     *out << (place.shown ? "" : "-") << place.number;
@@ -39,6 +43,24 @@ QStringList shownKeys(const Toolbar& toolbar) {
         keys.append(action->objectName());
     }
     return keys;
+}
+
+// Every window carries a toolbar of its own: each shows the pictures read once for the program,
+// not copies read again, which the style's picture cache would keep again at every opening.
+TEST(Toolbar, EveryToolbarShowsThePicturesReadOnce) {
+    std::array<std::unique_ptr<Toolbar>, 2> toolbars;
+    for (auto& toolbar : toolbars) {
+        toolbar = std::make_unique<Toolbar>();
+        const qint64 blank = toolbar->button(1)->icon().cacheKey();
+        toolbar->show();
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return toolbar->button(1)->icon().cacheKey() != blank; }));
+    }
+    for (int number = 1; number <= Toolbar::kButtons; ++number) {
+        EXPECT_EQ(toolbars[0]->button(number)->icon().cacheKey(),
+                  toolbars[1]->button(number)->icon().cacheKey())
+            << number;
+    }
 }
 
 TEST(Toolbar, LayoutSavedByOneToolbarIsRestoredByAnother) {

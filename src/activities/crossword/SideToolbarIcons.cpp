@@ -1,6 +1,7 @@
 #include "SideToolbarIcons.h"
 
 #include "ColorNumber.h"
+#include "KeptPicture.h"
 #include "SideToolbarPictures.h"
 
 #include <QPainter>
@@ -42,9 +43,7 @@ void drawWords(QPainter& painter) {
     }
 }
 
-} // namespace
-
-QIcon sideToolbarIcon(int button) {
+QIcon madeIcon(int button) {
     switch (button) {
     case 1:
         return sideToolbarPicture(SidePicture::Check);
@@ -65,4 +64,11 @@ QIcon sideToolbarIcon(int button) {
         drawWords(painter);
     }
     return QIcon(picture);
+}
+
+} // namespace
+
+QIcon sideToolbarIcon(int button) {
+    return keptPicture(QStringLiteral("crossword %1").arg(button),
+                       [button] { return madeIcon(button); });
 }

@@ -2,6 +2,7 @@
 // groups with their menu twins, and the performance report.
 #include "MatchingWindow.h"
 
+#include "KeptPicture.h"
 #include "OptionGroup.h"
 #include "Panel3D.h"
 #include "SideToolbarPictures.h"
@@ -103,7 +104,7 @@ void MatchingWindow::buildSideToolbar() {
     fillSideToolbar({
         {sideToolbarPicture(SidePicture::PanelColor), "Panel Color", [this] { ChooseColour(); }},
         // The top toolbar's picture of the same window.
-        {QIcon(":/toolbar/16.png"), "Family Names Entry", [this] { ShowFamilyNamesEntry(); }},
+        {keptPicture(":/toolbar/16.png"), "Family Names Entry", [this] { ShowFamilyNamesEntry(); }},
         {sideToolbarPicture(SidePicture::Sound), "Sound", [this] { ShowSoundInformation(); }},
         {sideToolbarPicture(SidePicture::Help), "Help", [this] { ShowHelpTopic(); }},
         {sideToolbarPicture(SidePicture::Exit), "Exit", [this] { ExitCommand(); }},

@@ -5,6 +5,7 @@
 #include "FocusMoves.h"
 #include "GridControl.h"
 #include "InWindowDrag.h"
+#include "KeptPicture.h"
 #include "OptionGroup.h"
 #include "Panel3D.h"
 #include "PanelColours.h"
@@ -66,7 +67,7 @@ OptionGroup* options(QObject* owner, QWidget* parent, const char* name, const QS
 
 // The quotes window's own pictures: a numbered list for the Display Option, a box with a red
 // cross for Show Errors.
-QIcon ownPicture(bool errors) {
+QIcon madeOwnPicture(bool errors) {
     QPixmap picture(24, 24);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
@@ -92,6 +93,11 @@ QIcon ownPicture(bool errors) {
         }
     }
     return QIcon(picture);
+}
+
+QIcon ownPicture(bool errors) {
+    return keptPicture(QStringLiteral("quotes %1").arg(errors),
+                       [errors] { return madeOwnPicture(errors); });
 }
 
 } // namespace

@@ -1,9 +1,13 @@
 #include "PrintPicture.h"
 
+#include "KeptPicture.h"
+
 #include <QPainter>
 #include <QPixmap>
 
-QIcon printPicture() {
+namespace {
+
+QIcon madePicture() {
     QPixmap picture(24, 24);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
@@ -22,4 +26,10 @@ QIcon printPicture() {
         painter.drawLine(QPointF(8, y), QPointF(16, y));
     }
     return QIcon(picture);
+}
+
+} // namespace
+
+QIcon printPicture() {
+    return keptPicture(QStringLiteral("print"), madePicture);
 }

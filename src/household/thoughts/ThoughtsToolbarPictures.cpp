@@ -1,6 +1,7 @@
 #include "ThoughtsToolbarPictures.h"
 
 #include "ColorNumber.h"
+#include "KeptPicture.h"
 #include "SideToolbarPictures.h"
 
 #include <QPainter>
@@ -59,9 +60,7 @@ void drawPrint(QPainter& painter) {
     painter.drawEllipse(QRectF(17, 11, 2.5, 2.5));
 }
 
-} // namespace
-
-QIcon thoughtsToolbarPicture(int button) {
+QIcon madePicture(int button) {
     QPixmap picture(kSize, kSize);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
@@ -87,4 +86,11 @@ QIcon thoughtsToolbarPicture(int button) {
         return sideToolbarPicture(SidePicture::Exit);
     }
     return QIcon(picture);
+}
+
+} // namespace
+
+QIcon thoughtsToolbarPicture(int button) {
+    return keptPicture(QStringLiteral("thoughts %1").arg(button),
+                       [button] { return madePicture(button); });
 }

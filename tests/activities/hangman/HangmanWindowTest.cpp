@@ -331,9 +331,11 @@ TEST_F(HangmanWindowTest, OnlySmallLettersGuessAndAltHIsTheHelpMenu) {
 TEST_F(HangmanWindowTest, ALetterTypedDuringACheckIsDropped) {
     open();
     startWord(1, 1); // ACID
-    // The key waits in the queue; the click's check yields before it ends.
-    QApplication::postEvent(window->letterButtons[0],
-                            new QKeyEvent(QEvent::KeyPress, Qt::Key_C, Qt::NoModifier, "c"));
+    // The typed key (with the window system's key codes) waits in the queue; the click's check
+    // yields before it ends.
+    QApplication::postEvent(
+        window->letterButtons[0],
+        new QKeyEvent(QEvent::KeyPress, Qt::Key_C, Qt::NoModifier, 54, 99, 0, "c"));
     QTest::mouseClick(window->letterButtons[0], Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_FALSE(window->letterButtons[0]->isEnabled());

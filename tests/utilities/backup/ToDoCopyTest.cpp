@@ -1,7 +1,5 @@
 #include "ToDoCopy.h"
 
-#include <QElapsedTimer>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -50,15 +48,11 @@ TEST(ToDoCopyTest, RefusesFilesThatWouldNotComeBackWhole) {
     }
 }
 
-// A megabyte of blank lines between two fields: each blank line is an empty field, so the file
-// is refused, and at once, with the run read a single time and not again for every field.
-TEST(ToDoCopyTest, ARunOfBlankLinesIsRefusedWithoutReadingItOverAndOver) {
+// A megabyte of blank lines between two fields is no to-do list (FieldLinesTest shows the run is
+// read once, not again for every line of it).
+TEST(ToDoCopyTest, ARunOfBlankLinesIsRefused) {
     const QByteArray file = "\"a\"\r\n" + QByteArray("\r\n").repeated(512 * 1'024) + "\"b\"\r\n";
-    QElapsedTimer timer;
-    timer.start();
     EXPECT_FALSE(ToDoCopy::linesOf(file));
-    // Milliseconds when read once; seconds when the rest of the run was read for each field.
-    EXPECT_LT(timer.elapsed(), 1'000);
 }
 
 TEST(ToDoCopyTest, AWholeFileIsExactly1500CompleteQuotedLines) {

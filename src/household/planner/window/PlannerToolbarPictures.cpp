@@ -1,6 +1,7 @@
 #include "PlannerToolbarPictures.h"
 
 #include "ColorNumber.h"
+#include "KeptPicture.h"
 #include "SideToolbarPictures.h"
 
 #include <QPainter>
@@ -95,5 +96,7 @@ void draw(QPainter& painter, PlannerPicture picture) {
 } // namespace
 
 QIcon plannerToolbarPicture(PlannerPicture picture) {
-    return drawnToolbarPicture([picture](QPainter& painter) { draw(painter, picture); });
+    return keptPicture(QStringLiteral("planner %1").arg(int(picture)), [picture] {
+        return drawnToolbarPicture([picture](QPainter& painter) { draw(painter, picture); });
+    });
 }

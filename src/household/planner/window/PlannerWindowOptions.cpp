@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QMenu>
+#include <QRadioButton>
 #include <QToolBar>
 
 #include <algorithm>

@@ -1,0 +1,90 @@
+#!/usr/bin/env python3
+"""Checks that every source file of the build compiles on its own.
+
+The build compiles its units in batches (unity build): a file that uses a class its batch
+neighbours include builds there and fails in a build with -DCMAKE_UNITY_BUILD=OFF. This takes the
+build's compile commands, and for every file of a batch runs the batch's command on that file
+alone, syntax only (no code is generated, so it costs a fraction of a second build). It prints
+the compiler's errors of each file that does not compile and fails when there is one.
+
+Usage: compile_each_file_alone.py BUILD_DIR SOURCE_DIR
+"""
+
+import concurrent.futures
+import json
+import os
+import re
+import shlex
+import subprocess
+import sys
+
+INCLUDED = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
+
+
+def batch_sources(batch_file):
+    with open(batch_file, encoding="utf-8") as batch:
+        return INCLUDED.findall(batch.read())
+
+
+def syntax_only(arguments, compiled, alone):
+    """The command with its output options removed and alone compiled in place of compiled."""
+    checked = []
+    skip_next = False
+    for argument in arguments:
+        if skip_next:
+            skip_next = False
+        elif argument in ("-o", "-MF", "-MT", "-MQ"):
+            skip_next = True
+        elif argument in ("-c", "-MD", "-MMD"):
+            pass
+        elif argument == compiled:
+            checked.append(alone)
+        else:
+            checked.append(argument)
+    if os.path.basename(checked[0]) == "ccache":
+        checked = checked[1:]
+    return checked + ["-fsyntax-only"]
+
+
+def units(build_dir, source_dir):
+    """(source file, command, working folder) for every source file of the source tree."""
+    with open(os.path.join(build_dir, "compile_commands.json"), encoding="utf-8") as commands:
+        entries = json.load(commands)
+    source_dir = os.path.realpath(source_dir)
+    for entry in entries:
+        compiled = entry["file"]
+        arguments = entry.get("arguments") or shlex.split(entry["command"])
+        if "/Unity/unity_" in compiled:
+            alone = batch_sources(compiled)
+        else:
+            alone = [compiled]
+        for source in alone:
+            if os.path.realpath(source).startswith(source_dir + os.sep):
+                yield source, syntax_only(arguments, compiled, source), entry["directory"]
+
+
+def check(unit):
+    source, command, directory = unit
+    result = subprocess.run(command, cwd=directory, capture_output=True, text=True)
+    return source, result.returncode, result.stderr
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    todo = sorted(set((s, tuple(c), d) for s, c, d in units(sys.argv[1], sys.argv[2])))
+    if not todo:
+        sys.exit("no source files found in the compile commands")
+    failed = 0
+    workers = len(os.sched_getaffinity(0))
+    with concurrent.futures.ThreadPoolExecutor(max_workers=workers) as pool:
+        for source, returncode, errors in pool.map(check, todo):
+            if returncode != 0:
+                failed += 1
+                print(f"{source} does not compile alone:\n{errors}")
+    print(f"{len(todo) - failed} of {len(todo)} source files compile alone")
+    sys.exit(1 if failed else 0)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,148 @@
+#include "InputDropped.h"
+#include "Clock.h"
+#include "GuardedStretch.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtTest/qtestspontaneevent.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// A window with a text box, a button and an Alt+O shortcut, to be typed into and clicked during a
+// pause.
+class BusyWindow : public QWidget {
+public:
+    BusyWindow() {
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(&box);
+        layout->addWidget(&button);
+        connect(&button, &QPushButton::clicked, this, [this] { ++clicks; });
+        auto* card = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_O), this);
+        connect(card, &QShortcut::activated, this, [this] { ++shortcuts; });
+        show();
+    }
+
+    QLineEdit box;
+    QPushButton button{"&Go"};
+    int clicks = 0;
+    int shortcuts = 0;
+};
+
+// Runs act, then handles what it left pending, then runs inside, all in a pause.
+using Pause =
+    std::function<void(const std::function<void()>& act, const std::function<void()>& inside)>;
+
+void clockWait(const std::function<void()>& act, const std::function<void()>& inside) {
+    SystemClock clock;
+    QTimer::singleShot(0, [&] {
+        act();
+        QCoreApplication::processEvents();
+        inside();
+    });
+    clock.waitUntil(clock.now().addMSecs(100));
+}
+
+void stretch(GuardedStretch& stretch, const std::function<void()>& act,
+             const std::function<void()>& inside) {
+    stretch.run([&] {
+        act();
+        QCoreApplication::processEvents();
+        inside();
+    });
+}
+
+// Every pause keeps the one rule: what the person types or clicks meanwhile is dropped, never
+// replayed; a close the window system asks for meanwhile comes after the handler, also after an
+// outer pause the wait is part of; the program's own keys, queued or sent, and its own closes
+// act at once.
+TEST(InputDroppedTest, EveryPauseDropsWhatThePersonDoesAndDefersTheWindowSystemsClose) {
+    QWidget owner;
+    GuardedStretch outer(owner);
+    GuardedStretch inner(owner);
+    const struct {
+        const char* name;
+        Pause pause;
+    } pauses[] = {
+        {"the clock's wait", clockWait},
+        {"a guarded stretch", [&](auto act, auto inside) { stretch(outer, act, inside); }},
+        {"a wait inside a stretch",
+         [&](auto act, auto inside) {
+             stretch(
+                 outer, [&] { clockWait(act, [] {}); }, inside);
+             EXPECT_FALSE(outer.running());
+         }},
+        {"a stretch inside a stretch",
+         [&](auto act, auto inside) {
+             stretch(
+                 outer,
+                 [&] {
+                     stretch(inner, act, [&] { EXPECT_TRUE(outer.running()); });
+                     EXPECT_FALSE(inner.running());
+                 },
+                 inside);
+         }},
+    };
+    for (const auto& pause : pauses) {
+        BusyWindow closedByTheProgram;
+        BusyWindow window;
+        QCoreApplication::processEvents();
+        QApplication::setActiveWindow(&window);
+        window.box.setFocus();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(window.isActiveWindow()) << pause.name;
+        bool openAfterCloseBox = false;
+        pause.pause(
+            [&] {
+                QTest::keyClicks(&window.box, "ab");
+                QTest::keyClick(&window.box, Qt::Key_O, Qt::AltModifier);
+                QTest::mouseClick(&window.button, Qt::LeftButton);
+                // A key typed before the pause that a screen reader's bridge hands on during it:
+                // posted, no longer the window system's, but with the window system's key codes.
+                QCoreApplication::postEvent(
+                    &window.box,
+                    new QKeyEvent(QEvent::KeyPress, Qt::Key_C, Qt::NoModifier, 54, 99, 0, "c"));
+                // The program's own keys, sent and queued.
+                QKeyEvent own(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+                QCoreApplication::sendEvent(&window.box, &own);
+                QCoreApplication::postEvent(
+                    &window.box, new QKeyEvent(QEvent::KeyPress, Qt::Key_Y, Qt::NoModifier, "y"));
+                // The window manager's close box.
+                QCloseEvent close;
+                QSpontaneKeyEvent::setSpontaneous(&close);
+                QCoreApplication::sendEvent(window.windowHandle(), &close);
+                // The program's own close.
+                closedByTheProgram.close();
+            },
+            [&] { openAfterCloseBox = window.isVisible(); });
+
+        EXPECT_EQ(window.box.text(), "xy") << pause.name;
+        EXPECT_EQ(window.shortcuts, 0) << pause.name;
+        EXPECT_EQ(window.clicks, 0) << pause.name;
+        EXPECT_FALSE(closedByTheProgram.isVisible()) << pause.name;
+        EXPECT_TRUE(openAfterCloseBox) << pause.name;
+        // Once the pause is over, the same keys and clicks act again.
+        QTest::keyClicks(&window.box, "ab");
+        QTest::keyClick(&window.box, Qt::Key_O, Qt::AltModifier);
+        QTest::mouseClick(&window.button, Qt::LeftButton);
+        EXPECT_EQ(window.box.text(), "xyab") << pause.name;
+        EXPECT_EQ(window.shortcuts, 1) << pause.name;
+        EXPECT_EQ(window.clicks, 1) << pause.name;
+        // The close asked for during the pause comes once the event loop runs again.
+        EXPECT_TRUE(window.isVisible()) << pause.name;
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(window.isVisible()) << pause.name;
+    }
+}
+
+} // namespace
