@@ -6,6 +6,7 @@
 #include "FakePlatform.h"
 #include "HangmanWindow.h"
 #include "MatchingWindow.h"
+#include "Panel3D.h"
 #include "QuizWindow.h"
 #include "QuotesWindow.h"
 #include "RegisterWindows.h"
