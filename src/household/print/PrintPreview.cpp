@@ -80,9 +80,14 @@ int PrintPreview::orientation() const {
     return layout_.orientation() == PrintLayout::Orientation::Landscape ? 1 : 0;
 }
 
-void PrintPreview::setOrientation(int orientation) {
+std::optional<QString> PrintPreview::setOrientation(int orientation) {
+    const PageGeometry before = layout_.page();
     layout_.setOrientation(orientation == 1 ? PrintLayout::Orientation::Landscape
                                             : PrintLayout::Orientation::Portrait);
+    const PageGeometry turned = layout_.page();
+    const bool narrowed = turned.left != before.left || turned.right != before.right ||
+                          turned.top != before.top || turned.bottom != before.bottom;
+    return narrowed ? std::optional(ReadableRoom::narrowedMessage(turned)) : std::nullopt;
 }
 
 int PrintPreview::coveredTop() const {

@@ -4,6 +4,9 @@
 #include "Printer.h"
 
 #include <QAbstractScrollArea>
+#include <QString>
+
+#include <optional>
 
 class Clipboard;
 class Dialogs;
@@ -33,7 +36,9 @@ public:
     void setGuideLines(int on);
     // 0 portrait, 1 landscape.
     int orientation() const;
-    void setOrientation(int orientation);
+    // Turns the page. Margins that leave too little of the turned paper are narrowed until they
+    // leave enough; what the person is to be told of that is given back.
+    std::optional<QString> setOrientation(int orientation);
 
     // The page in view (counting from 1), by the largest share of the control.
     int pageInView() const;

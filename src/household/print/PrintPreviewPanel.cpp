@@ -383,7 +383,9 @@ void PrintPreviewPanel::loadGuideLineChoice() {
     const QString saved = settingsFile(services_.folder, SettingsFile::GColor3)
                               .readText(config_.guideLineRecord)
                               .trimmed();
-    preview->setOrientation(0);
+    if (const std::optional<QString> narrowed = preview->setOrientation(0)) {
+        services_.dialogs.message({*narrowed, QStringLiteral("Print"), Dialogs::Icon::Exclamation});
+    }
     settingPanels[2]->setCaption(QStringLiteral(" Portrait"));
     preview->setGuideLines(0);
     const int index = saved.isEmpty() ? 0 : saved == "0" ? 0 : saved == "1" ? 1 : -1;

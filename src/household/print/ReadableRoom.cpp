@@ -48,6 +48,16 @@ std::optional<QString> shortOfRoom(const PageGeometry& page) {
              inches(kLeastRoom), millimetres(kLeastRoom));
 }
 
+QString narrowedMessage(const PageGeometry& page) {
+    return QStringLiteral("With the page turned, the margins left too little of the paper for a "
+                          "readable printout, so they were narrowed: they now leave %1 by %2 "
+                          "inches (%3 by %4 mm) to print on. Use Page Setup to choose others.")
+        .arg(inches(roomBetween(page.width, page.left, page.right)),
+             inches(roomBetween(page.height, page.top, page.bottom)),
+             millimetres(roomBetween(page.width, page.left, page.right)),
+             millimetres(roomBetween(page.height, page.top, page.bottom)));
+}
+
 PageGeometry withRoom(const PageGeometry& page) {
     PageGeometry kept = page;
     narrow(kept.width, kept.left, kept.right);

@@ -32,6 +32,10 @@ inline double readable(double points) {
 // person who set them; nothing when they leave enough.
 std::optional<QString> shortOfRoom(const PageGeometry& page);
 
+// What the person is told when turning the page narrowed its margins (the page as turned): why,
+// and how much room they leave now.
+QString narrowedMessage(const PageGeometry& page);
+
 // The page with margins that leave at least the least room: both margins of a side that leave
 // less are narrowed in proportion until they do, or to nothing on paper smaller than the room.
 PageGeometry withRoom(const PageGeometry& page);

@@ -2,6 +2,7 @@
 #include "AccessibilityEvents.h"
 #include "FakePlatform.h"
 #include "PrintJob.h"
+#include "ReadableRoom.h"
 #include "ScreenReader.h"
 
 #include <QAccessibleTextInterface>
@@ -273,6 +274,40 @@ TEST_F(PrintPreviewTest, MarginsThatLeaveNoReadableRoomAreRefusedInThePageSetup)
         EXPECT_EQ(preview.layout().page(), c.taken ? pageGeometryOf(*c.taken) : before);
         EXPECT_TRUE(fake.printer.setups.empty() || !fake.printer.setups.front())
             << "the page setup came again after every refusal";
+    }
+}
+
+// Margins that left room across a landscape page may leave too little of it turned upright: the
+// turn narrows them, and the person is told so rather than finding a different printout.
+TEST_F(PrintPreviewTest, TurningThePageIsToldWhenItNarrowsTheMargins) {
+    constexpr double kMillimetre = 1440 / 25.4;
+    const PageGeometry a4Landscape{297 * kMillimetre, 210 * kMillimetre, 0, 0, 0, 0};
+    const struct {
+        const char* name;
+        double sideMargins; // left and right, in millimetres
+        int turnTo;
+        bool told;
+    } cases[] = {
+        {"100 mm sides leave 97 mm across, 10 mm upright", 100, 0, true},
+        {"60 mm sides leave 90 mm upright", 60, 0, false},
+        {"100 mm sides kept landscape", 100, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PageGeometry page = a4Landscape;
+        page.left = page.right = c.sideMargins * kMillimetre;
+        page.top = page.bottom = 10 * kMillimetre;
+        preview.layout().setPage(page);
+        const std::optional<QString> told = preview.setOrientation(c.turnTo);
+        const PageGeometry turned = preview.layout().page();
+        EXPECT_EQ(told.has_value(), c.told);
+        EXPECT_GE(turned.width - turned.left - turned.right, ReadableRoom::kLeastRoom - 1);
+        if (told) {
+            EXPECT_TRUE(told->contains("they were narrowed")) << told->toStdString();
+            EXPECT_TRUE(told->contains("3.0 by ")) << told->toStdString();
+        } else {
+            EXPECT_EQ(turned.left, page.left);
+        }
     }
 }
 
