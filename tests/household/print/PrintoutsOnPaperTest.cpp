@@ -7,6 +7,7 @@
 #include "PdfWords.h"
 #include "PlainPrintSettings.h"
 #include "PlannerPrintouts.h"
+#include "PrintFont.h"
 #include "PrintJob.h"
 #include "PrintLayout.h"
 #include "QtPrinter.h"
@@ -14,6 +15,7 @@
 #include "ThoughtPrintout.h"
 #include "ToDoPrintLayouts.h"
 
+#include <QFontMetricsF>
 #include <QPrinter>
 #include <QTemporaryDir>
 
@@ -377,11 +379,22 @@ std::vector<std::pair<QString, PageGeometry>> everyPage() {
     return pages;
 }
 
-// The height pdftotext gives a word of the least readable size: its face's ascent and descent
-// together, which are more than its size in every face the tests print in.
-constexpr double kLeastWordHeight = ReadableRoom::kLeastSize;
+// The height pdftotext gives a word of the least readable size: the print face's ascent and
+// descent together at that size (more than the size itself, so that a word a little below the
+// least size would still pass a check against the size alone).
+double leastWordHeight() {
+    PrintFont face;
+    face.name = serif();
+    const QFont reference = referenceFont(face);
+    const QFontMetricsF metrics(reference);
+    // A hundredth of a point for the rounding of the PDF's figures.
+    return ReadableRoom::kLeastSize * (metrics.ascent() + metrics.descent()) /
+               reference.pixelSize() -
+           0.01;
+}
 
 TEST(PrintoutsOnPaperTest, EveryPrintoutKeepsEveryWordOnThePaperBetweenItsMarginsAndReadable) {
+    const double leastHeight = leastWordHeight();
     for (const auto& [pageName, page] : everyPage()) {
         for (const AnyPrintout& printout : kEveryPrintout) {
             for (const double size : printout.sizes) {
@@ -407,7 +420,7 @@ TEST(PrintoutsOnPaperTest, EveryPrintoutKeepsEveryWordOnThePaperBetweenItsMargin
                             << "'" << word.text.toStdString() << "' on page " << word.page + 1
                             << " lies in the margins";
                     }
-                    EXPECT_GE(word.box.height(), kLeastWordHeight)
+                    EXPECT_GE(word.box.height(), leastHeight)
                         << "'" << word.text.toStdString() << "' on page " << word.page + 1
                         << " is below a readable size";
                 }
