@@ -1,7 +1,8 @@
 """Whether a definition (a crossword clue, a scrambler hint) fits its answer alone: a player who
 reads "AN INSECT" for three letters may write BEE, ANT or BUG, and each is right.
 
-    from definition_fit import kind_clash, covers
+    from definition_fit import bare_kind, kind_clash, covers
+    bare_kind("A COLOR")  ->  True
     kind_clash("BUG", "AN INSECT")  ->  ("an insect", ["ANT", "BEE", "FLY"])
     kind_clash("BEE", "INSECT THAT MAKES HONEY")  ->  None
     kind_clash("SISTER", "A GIRL IN YOUR FAMILY")  ->  ("a relative", ["COUSIN", ...])
@@ -161,6 +162,23 @@ def kind_clash(word, definition):
         if others:
             return kind, others
     return None
+
+
+# Words that make a kind of two words ("A BODY PART", "A KIND OF FISH").
+_PARTITIVE = {"part", "parts", "kind", "kinds", "type", "types", "sort", "sorts", "piece",
+              "pieces", "member", "thing", "things"}
+
+
+def bare_kind(definition):
+    """Whether definition only names a kind: an article and one word ("A COLOR", "A SPORT", "AN
+    INSECT", "A COUCH"), or a kind of two words ("A BODY PART", "A KIND OF FISH"). It says
+    nothing that sets its answer apart from the other things that word names."""
+    words = _words(definition)
+    if "_" in definition or not words or words[0] not in ("a", "an"):
+        return False
+    if len(words) == 4 and words[1] in _PARTITIVE and words[2] == "of":  # "A KIND OF FISH"
+        return True
+    return len(words) == 2 or (len(words) == 3 and words[2] in _PARTITIVE)
 
 
 def _head(words):

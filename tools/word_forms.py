@@ -6,6 +6,7 @@ from giving its answer away.
     stems("teeth")  ->  {"teeth", "tooth"}
     number("thirteen")  ->  "13"
     names_part("NEVER", "NOT EVER")  ->  "ever"
+    names_part("SIDEWALK", "A PATH BESIDE THE STREET")  ->  "beside"
 """
 
 import functools
@@ -74,13 +75,48 @@ _EDGE = 3
 _LITTLE_WORDS = {"and", "her", "the", "you", "for", "one", "our", "are", "not", "can", "all"}
 
 
+# Words that begin with this many letters alike share their root (VOLCANIC: "volcano",
+# HAPPINESS: "happy", read as "happi").
+_ROOT = 5
+
+
+def _shares_root(answer, word):
+    """Whether word shares the root of answer: its first _ROOT letters, a final "y" read as "i"."""
+    if len(word) < _ROOT:
+        return False
+    if word.endswith("y"):
+        word = word[:-1] + "i"
+    return answer[:_ROOT] == word[:_ROOT]
+
+
+def _holds_part(answer, word):
+    """Whether a longer word opens or ends with a part of answer that makes a word with the rest
+    of it (a compound's half): SIDEWALK's "side" ends "beside", BLUEBIRD's "bird" ends
+    "songbird". The part and the rest of answer are _INSIDE and three letters or more, with an
+    ending taken off first (CAMPING is CAMP: no "ping" of "sleeping"), and the rest of word two
+    letters or more (TOGETHER's "ther" is no part of "other")."""
+    base = min(stems(answer), key=len) if answer not in _OTHER_FORMS else answer
+    for size in range(_INSIDE, len(base) - 2):
+        for part in (base[:size], base[-size:]):
+            if len(word) - len(part) >= 2 and (word.startswith(part) or word.endswith(part)):
+                return True
+    return False
+
+
 def names_part(answer, definition):
     """The word of definition that names answer or a part of it in any form ("NOT EVER" names
-    NEVER by "ever", "TEETH" names TOOTHBRUSH), or None."""
+    NEVER by "ever", "TEETH" names TOOTHBRUSH, "MOUSE" names MICE, "BESIDE" names SIDEWALK,
+    "VOLCANO" names VOLCANIC), or None."""
     answer = answer.lower()
     words = re.findall(r"[a-z']+", definition.lower())
     for word in words:
         if word == answer or (len(answer) >= _EDGE and answer in word):
+            return word
+        # The same word in another form ("mouse": MICE); the everyday "mom" is another word for
+        # MOTHER, not a form of it, either way round ("FATHER": DAD).
+        if answer not in _OTHER_WORDS and word not in _OTHER_WORDS and stems(word) & stems(answer):
+            return word
+        if _holds_part(answer, word) or _shares_root(answer, word):
             return word
     for word in words:
         if word in _LITTLE_WORDS:

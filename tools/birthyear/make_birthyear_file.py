@@ -8,9 +8,10 @@ blanks.
 
 Besides the record layout and American English, the checks keep each piece of news in one place:
 - a text tells only its own year: it may not reach into another ("early the next year", "two
-  years later", "which will create", "their last for 86 years", "forerunner of the NBA", "later
-  called", "soon saving", "it becomes one of the best-selling songs ever", "until 1945",
-  "Kristiania, now Oslo"), which is how one event comes to stand in two years;
+  years later", "which will create", "would become", "their last for 86 years", "forerunner of
+  the NBA", "later called", "then called", "soon saving", "it becomes one of the best-selling
+  songs ever", "until 1945", "Kristiania, now Oslo", "the last mission to the Moon") nor name a
+  later year, which is how one event comes to stand in two years;
 - the two sides of a year never name the same subject: a word of a name ("Steelers" is a word of
   "Pittsburgh Steelers") or another word ("famine") that the texts use in fewer than FRAME_YEARS
   years (a comet, a film, a game; not a country, a yearly contest or everyday news words), or two
@@ -19,7 +20,7 @@ Besides the record layout and American English, the checks keep each piece of ne
   it as two different pieces of news;
 - only one year tells of the first of a named thing ("the first McDonald's");
 - the Lighter Side tells no death, however worded ("passes away", "is lost", "mourn", "says
-  goodbye"), and no SERIOUS_ONLY subject: they belong on the Serious Side;
+  goodbye", "is slain", "takes his own life", "grieve", "weeps"), and no SERIOUS_ONLY subject: they belong on the Serious Side;
 - a name is written with the accents Windows-1252 holds ("Pokémon", not "Pokemon").
 
     python3 tools/birthyear/make_birthyear_file.py          # check, then write the file
@@ -39,16 +40,29 @@ FIRST, LAST = 1900, 2025
 WIDTH = 500
 OUTPUT = HERE.parent.parent / "data" / "Bhday1.FIL"
 
-# Words that carry a text into another year: what comes of the news later ("will", "for four
-# decades", "their last for 86 years", "later called World War I", "soon saving the lives", "it
-# becomes one of the best-selling songs ever", "until 1945"), what it leads to ("forerunner of
-# the NBA") and what a place is called now ("Kristiania, now Oslo"). "Later" stays within the year
-# after a count of days, weeks or months or before "that year" or "in the year".
+# Words that carry a text into another year: what comes of the news later ("will", "would
+# become", "for four decades", "for generations", "within a decade", "over two years", "their
+# last for 86 years", "later called World War I", "soon saving the lives", "it becomes one of the
+# best-selling songs ever", "until 1945", "the next spring"), what it leads to ("forerunner of the
+# NBA"), what a thing is called now or was called then ("Kristiania, now Oslo", "now known as",
+# "today", "then called washaterias", "then counted as the ninth planet") and what only hindsight
+# knows ("the last mission to the Moon"). "Later" stays within the year after a count of days,
+# weeks or months or before "that year" or "in the year". A later year named plainly ("is
+# nominated in 1992" in 1991) is refused by the year (later_year).
 OTHER_YEAR = re.compile(
-    r"\b(?:next|following|previous) (?:year|decade|century)\b|\bto come\b|\bafterwards?\b|"
+    r"\b(?:next|following|previous) (?:year|decade|century|season|spring|summer|fall|autumn|"
+    r"winter)\b|\bto come\b|\bafterwards?\b|"
     r"\b(?:a|one|two|three|four|five|\d+) years? "
     r"(?:later|before|earlier|after)\b|\bwill\b|\bforerunners? of\b|"
-    r"\bfor (?:\w+|\d+) (?:years|decades|centuries)\b|"
+    r"\bfor (?:\w+|\d+) (?:years|decades|centuries|generations)\b|\bfor generations\b|"
+    r"\bwithin (?:the next )?(?:a|an|\w+|\d+) (?:years?|decades?|centur(?:y|ies)|generations?)\b|"
+    r"\bover (?:the next )?(?:a|an|\w+|\d+) (?:years|decades|centuries|generations|decade|"
+    r"century|generation)\b(?<!\bover the years)|"
+    r"\bwould (?:become|go on|later|one day|prove|remain|grow|turn|win|lead|be remembered)\b|"
+    r"\btoday\b|\bnow (?:known|called|named)\b|"
+    r"\bthen (?:called|counted|known|named|reading|considered|thought|regarded|still)\b|"
+    r"\bthe (?:last|final) (?:\w+ ){1,2}(?:to|on) the Moon\b|"
+    r"\bthe (?:last|final) (?:\w+ ){1,2}(?:ever|in history|of its kind)\b|"
     r"(?<!days )(?<!weeks )(?<!months )\blater\b(?! (?:that|in the|the same) (?:day|week|month|"
     r"spring|summer|fall|autumn|winter|year))|\bsoon\b|\beventually\b|\bin time\b|"
     r"\b(?:it|they|which|and|that) (?:becomes?|grows? into|turns? into|goes on to|go on to)\b|"
@@ -88,6 +102,9 @@ SERIOUS_ONLY = re.compile(
     r"murder\w*|assassinat\w*|perish\w*|drown\w*|fatal\w*|funerals?|buried|burial|mourn\w*|"
     r"goodbye|farewell|obituar\w*|succumbs?|pass(?:es|ed)? away|(?:is|are|was|were) lost|"
     r"los(?:e|es|t|ing) (?:his|her|their|its) li(?:fe|ves)|lives are lost|the late (?=[A-Z])|"
+    r"slain|slay\w*|suicide|(?:takes?|took|taking) (?:his|her|their) own li(?:fe|ves)|"
+    r"pass(?:es|ed|ing)? on(?! (?:the|a|an|his|her|its|their|to)\b)|griev\w*|grief|"
+    r"weep\w*|wept|sorrow\w*|"
     r"in memory of|rest in peace|laid to rest|the passing of|in memoriam|last breath)\b|"
     r"\bAlcoholics Anonymous\b")
 # Names written without the accents Windows-1252 holds, with how they are written.
@@ -123,8 +140,21 @@ def read_years():
     return years
 
 
-def text_faults(text, where):
+# A year named in a text ("in 1992", "the 1990s").
+YEAR_NAMED = re.compile(r"(?<!\d)(?:1[89]|20)\d\d(?![\d:])")  # "2001: A Space Odyssey" is a title
+
+
+def later_year(text, year):
+    """The first year after year that text names, or None."""
+    return next((match.group(0) for match in YEAR_NAMED.finditer(text)
+                 if int(match.group(0)) > year), None)
+
+
+def text_faults(text, where, year):
     found = []
+    later = later_year(text, year)
+    if later:
+        found.append(f"{where}: {later} tells another year's news")
     british = british_words(text)
     if british:
         found.append(f"{where}: British English {british}; the texts are American")
@@ -231,8 +261,8 @@ def repeat_faults(years):
 def faults(years):
     found = []
     for year, (serious, lighter) in sorted(years.items()):
-        found += text_faults(serious, f"year {year} serious")
-        found += text_faults(lighter, f"year {year} lighter")
+        found += text_faults(serious, f"year {year} serious", year)
+        found += text_faults(lighter, f"year {year} lighter", year)
         serious_news = SERIOUS_ONLY.search(lighter)
         if serious_news:
             found.append(f"year {year} lighter: {serious_news.group(0)!r} is news of the Serious "

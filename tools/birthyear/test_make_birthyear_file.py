@@ -124,6 +124,29 @@ class Checks(unittest.TestCase):
              "'and becomes'"),
             ("The Charlie Brown special becomes a Christmas tradition.",
              "'becomes a Christmas tradition'"),
+            # What it would become, or how long it lasts.
+            ("A young actor signs his first contract; he would become a star.",
+             "'would become'"),
+            ("A new rink opens in Ohio and the team moves in the next spring.",
+             "'next spring'"),
+            ("A toy goes on sale that fills every toy box within a decade.",
+             "'within a decade'"),
+            ("A board game goes on sale that families play for generations.",
+             "'for generations'"),
+            ("A flu spreads around the world, killing millions over two years.",
+             "'over two years'"),
+            # What it is called now, or what it was called then.
+            ("A soda fountain drink is invented that today fills every store.", "'today'"),
+            ("Idlewild Airport, now known as Kennedy Airport, opens.", "'now known'"),
+            ("Laundromats, then called washaterias, first open in Texas.", "'then called'"),
+            ("Pluto, then counted as the ninth planet, is discovered.", "'then counted'"),
+            # What only hindsight knows.
+            ("Apollo 17, the last mission to the Moon, lands in December.",
+             "'the last mission to the Moon'"),
+            ("The last wooden roller coaster ever built opens.", "'ever'"),
+            # A later year named plainly.
+            ("A cartoon opens; it is nominated for best picture in 1992.", "1992"),
+            ("A cartoon opens and is a favorite through the 1990s.", "1990"),
         ]
         for lighter, fault in cases:
             with self.subTest(lighter):
@@ -137,6 +160,13 @@ class Checks(unittest.TestCase):
             "Oklahoma becomes the 46th state, and everyone celebrates; however, rain falls.",
             "The season runs until October, and now Americans can fly coast to coast.",
             "London is chosen to hold the Olympic Games.",
+            # A reported wish, a title, a year gone by and a look back stay in the year.
+            "Mark Twain dies; he had said that he would go out with the comet.",
+            "Stanley Kubrick's 2001: A Space Odyssey opens in theaters in 1950.",
+            "The Yankees win the World Series, as they did in 1949.",
+            "American Pharoah wins the Triple Crown, the first in 37 years.",
+            "USA Today begins, and the Today show gets a new host; then the band plays on.",
+            "The space shuttle makes its last flight, and the last Harry Potter book is published.",
         ]
         for serious in within_the_year:
             with self.subTest(serious):
@@ -196,6 +226,11 @@ class Checks(unittest.TestCase):
             ("A daredevil drowns going over Niagara Falls in a barrel.", "'drowns'"),
             ("The nation's favorite cowboy star is laid to rest.", "'laid to rest'"),
             ("Fans gather to mark the passing of a famous clown.", "'the passing of'"),
+            ("A famous outlaw of the movies is slain in a shootout.", "'slain'"),
+            ("The troubled comedian takes his own life.", "'takes his own life'"),
+            ("A beloved bandleader passes on at 80.", "'passes on'"),
+            ("Fans grieve for the king of rock and roll.", "'grieve'"),
+            ("A nation weeps for its favorite cowboy.", "'weeps'"),
         ]
         for lighter, fault in cases:
             with self.subTest(lighter):
@@ -208,7 +243,8 @@ class Checks(unittest.TestCase):
         for lighter in ["Raiders of the Lost Ark opens.", "Kids find a lost puppy in the park.",
                         "Goodbye Yellow Brick Road is a hit.", "A comet passes close to the Earth.",
                         "The team loses the World Series.", "The Late Show begins on CBS.",
-                        "A late-night show adds a band."]:
+                        "A late-night show adds a band.", "The champion passes on the torch.",
+                        "Willow wins hearts at the box office."]:
             with self.subTest(lighter):
                 self.assertEqual(self.faults({1950: texts("Congress meets.", lighter)}), [])
 

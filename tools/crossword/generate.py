@@ -25,8 +25,10 @@ Every entry of the clue file is checked, used in a puzzle or not: its clue is Am
 gives no word its British sense ("CINEMA: A MOVIE HOUSE", "TIN: A METAL CAN", "COT: A CAMP BED"),
 a family word names both sides ("YOUR PARENT'S SISTER", not "YOUR MOTHER'S SISTER"), and the clue
 holds no word of its answer nor a part of it in any form ("NEVER: NOT EVER", "TEAMWORK: WORKING
-TOGETHER", "TOOTHBRUSH: ... TEETH"). A clue fits its answer alone: it says more than the kind of
-thing its answer is when the kind has another member of its length ("BUG: AN INSECT" fits BEE and
+TOGETHER", "TOOTHBRUSH: ... TEETH", "MICE: ... MOUSE"), a half of it inside a longer word
+("SIDEWALK: ... BESIDE ...") or its root ("VOLCANIC: OF A VOLCANO"). A clue fits its answer alone:
+it says more than an article and one word ("A COLOR", "A COUCH", "A BODY PART"), more than the
+kind of thing its answer is when the kind has another member of its length ("BUG: AN INSECT" fits BEE and
 ANT, "SAW: A TOOL FOR CUTTING WOOD" an axe, "SISTER: A GIRL IN YOUR FAMILY" a cousin), says more
 than the clue of another answer of its length ("STORY: A TALE" against "FABLE: A TALE WITH A
 MORAL"), and no two answers share one clue.
@@ -40,7 +42,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
 from american_english import british_sense, british_words  # noqa: E402
-from definition_fit import RELATIVE, covers, kind_clash  # noqa: E402
+from definition_fit import RELATIVE, bare_kind, covers, kind_clash  # noqa: E402
 from family_words import one_sided  # noqa: E402
 from word_forms import names_part  # noqa: E402
 
@@ -89,6 +91,8 @@ def clue_fault(word, clue):
     part = names_part(word, clue)
     if part:
         return f"clue of {word} holds its answer or a part of it ({part.upper()})"
+    if bare_kind(clue):
+        return f"clue of {word} only names a kind of thing: it fits every {clue.split(' ', 1)[1]}"
     clash = kind_clash(word, clue)
     if clash:
         kind, others = clash

@@ -89,6 +89,12 @@ class Checks(unittest.TestCase):
             ("OWL", "A BIRD THAT HOWLS", "HOWLS"),  # the answer inside a word
             ("ICE", "FROZEN WATER, NICE AND COLD", "NICE"),
             ("BEDROOM", "A ROOM FOR SLEEPING", "ROOM"),
+            ("SIDEWALK", "A PATH BESIDE THE STREET", "BESIDE"),  # a half ending a longer word
+            ("BLUEBIRD", "A SMALL SONGBIRD", "SONGBIRD"),
+            ("VOLCANIC", "OF A VOLCANO", "VOLCANO"),  # a shared root
+            ("HAPPINESS", "BEING HAPPY", "HAPPY"),
+            ("MICE", "MORE THAN ONE MOUSE", "MOUSE"),  # an irregular plural's singular
+            ("GEESE", "A FLOCK OF GOOSE KIN", "GOOSE"),
         ]
         for answer, clue, part in cases:
             with self.subTest(answer):
@@ -98,7 +104,12 @@ class Checks(unittest.TestCase):
                              ("BUTTERFLY", "A PRETTY INSECT WITH BIG WINGS"),
                              ("SNOWMAN", "IT MELTS WHEN THE SUN COMES OUT"),
                              ("HAND", "YOU WAVE IT AND CLAP WITH IT"), ("ME", "COME WITH ___"),
-                             ("SEVEN", "DAYS IN A WEEK"), ("FATHER", "A CHILD'S DAD")]:
+                             ("SEVEN", "DAYS IN A WEEK"), ("FATHER", "A CHILD'S DAD"),
+                             # Letters alike that are no half nor root of the answer.
+                             ("SHARK", "A FISH WITH SHARP TEETH"), ("DAD", "FATHER"),
+                             ("CAMPING", "SLEEPING IN TENTS"), ("TOGETHER", "WITH EACH OTHER"),
+                             ("SUNDAY", "IT COMES JUST BEFORE MONDAY"),
+                             ("MOONLIGHT", "THE NIGHT SKY'S GENTLE GLOW")]:
             with self.subTest(answer):
                 self.assertIsNone(crossword.clue_fault(answer, clue))
 
@@ -134,6 +145,20 @@ class Checks(unittest.TestCase):
             with self.subTest(answer):
                 self.assertIsNone(crossword.clue_fault(answer, clue))
 
+    def test_refuses_a_clue_that_only_names_a_kind_of_thing(self):
+        for answer, clue in [("TAN", "A COLOR"), ("MAY", "A MONTH"), ("KNEE", "A BODY PART"),
+                             ("GOLF", "A SPORT"), ("SOFA", "A COUCH"), ("OPAL", "A GEMSTONE"),
+                             ("EEL", "AN ANIMAL"), ("TROUT", "A KIND OF FISH")]:
+            with self.subTest(clue):
+                self.assertIn("only names a kind of thing",
+                              crossword.clue_fault(answer, clue) or "")
+        for answer, clue in [("TAN", "A LIGHT BROWN COLOR"), ("MAY", "THE MONTH AFTER APRIL"),
+                             ("KNEE", "THE JOINT IN THE MIDDLE OF A LEG"),
+                             ("SOFA", "A COUCH IN THE LIVING ROOM"), ("TOT", "TATER ___S"),
+                             ("EARTH", "THE THIRD PLANET FROM THE SUN")]:
+            with self.subTest(clue):
+                self.assertIsNone(crossword.clue_fault(answer, clue))
+
     @staticmethod
     def read(entries):
         with tempfile.TemporaryDirectory() as folder:
@@ -149,9 +174,9 @@ class Checks(unittest.TestCase):
 
     def test_refuses_a_clue_that_says_no_more_than_the_clue_of_another_answer_of_its_length(self):
         refused = [
-            ["TULIP|A BULB", "DAISY|A BULB WITH WHITE PETALS"],
+            ["TULIP|A SPRING BULB", "DAISY|A SPRING BULB WITH WHITE PETALS"],
             ["CANOE|A SMALL BOAT", "KAYAK|A SMALL BOAT WITH A CLOSED TOP"],
-            ["SOLO|A SONG", "DUET|A SONG FOR TWO"],
+            ["SOLO|A SHORT SONG", "DUET|A SHORT SONG FOR TWO"],
             ["ROBE|A LONG COAT", "CAPE|A LONG COAT WITH NO SLEEVES"],
         ]
         for entries in refused:
@@ -161,9 +186,9 @@ class Checks(unittest.TestCase):
         passed = [
             ["TULIP|A FLOWER OF HOLLAND", "DAISY|A FLOWER WITH WHITE PETALS"],
             ["SOLO|A SONG FOR ONE", "DUET|A SONG FOR TWO"],
-            ["STEM|A FLOWER", "DAISY|A FLOWER WITH WHITE PETALS"],  # not of one length
+            ["STEM|A TALL FLOWER", "DAISY|A TALL FLOWER WITH WHITE PETALS"],  # not of one length
             ["PETAL|A FLOWER'S LEAF", "TULIP|A FLOWER OF HOLLAND"],  # the head is the leaf
-            ["CUP|A MUG", "TEA|YOU DRINK IT FROM A MUG"],  # no kind of thing
+            ["CUP|A MUG OR A MEASURE", "TEA|YOU DRINK IT FROM A MUG"],  # no kind of thing
             ["EARTH|OUR PLANET", "VENUS|THE SECOND PLANET"],
             ["OATS|A ___ OF CEREAL", "RICE|A ___ OF CEREAL GRAIN"],
         ]

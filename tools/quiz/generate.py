@@ -31,8 +31,12 @@ surname as a name ("Washington's army" tells George Washington; "King Henry" no 
 King Jr.) or the plain word the answer names its thing by ("printer" tells The printing press).
 A wrong answer may not be right too where another question of the file tells it: "How many loaves
 did Jesus bless to feed a crowd of thousands?" offers "Seven", which a question on the four
-thousand would answer; the question must name what sets it apart (another count, a word the other
-does not hold).
+thousand would answer, and so would one that asks of "a great crowd". Two questions ask about one
+thing when they count one thing ("How many plagues ...") or share two words of what they tell
+(Jesus, crucified); the question must then name what sets it apart: another count, a name of its
+own against the other's (unless the file ties the two, as Moses to Egypt), another kind of thing
+("Which shepherd boy" against "the first king") or a thing of its own ("born" against "grow up");
+a verb that tells the deed in other words ("sentenced" against "ordered") sets nothing apart.
 CI never runs this tool; its output is committed and checked again by the quiz content test.
 """
 
@@ -139,14 +143,17 @@ CLAUSE_OPENERS = {"whether", "we", "he", "she", "it", "they", "you", "because", 
                   "no", "by", "in", "on", "to", "for", "from", "with"}
 
 
-def counted(text):
+def counted(text, titles=True):
     """(number, the word after it) for each number text gives as a count, in digits ("13
-    stripes": ("13", "stripes")); an ordinal's ends in "th" ("the first king": "1th")."""
+    stripes": ("13", "stripes")); an ordinal's ends in "th" ("the first king": "1th"). Without
+    titles, a capitalized number word inside a title counts nothing ("The Four Seasons")."""
     words = re.findall(r"[A-Za-z'-]+|\d[\d,]*", text)
     found = []
-    for before, word, after in zip([""] + words, words, words[1:] + [""]):
+    for at, (before, word, after) in enumerate(zip([""] + words, words, words[1:] + [""])):
+        if not titles and at and word[0].isupper():
+            continue
         value = number(word)
-        if value and before not in MONTHS and not YEAR.fullmatch(word):
+        if value and before not in MONTHS and not YEAR.fullmatch(word.rstrip(",")):
             found.append((value, after.lower()))
     return found
 
@@ -225,6 +232,12 @@ def opens(noun, word):
     return len(noun) >= SHARED_START and word.startswith(noun) and "-" not in word
 
 
+def part_of(word, noun):
+    """Whether word is a part of noun that a player reads as the thing: "phone" in "telephone",
+    "ship" in "battleship" (five letters or more, and where the noun ends)."""
+    return len(word) >= SHARED_START and len(noun) > len(word) and noun.endswith(word)
+
+
 def names_answer(question, answers):
     """The words that set the correct answer apart from the wrong ones and that the question names,
     when they tell the answer: all of them in some form, or one that alone tells it: a count in
@@ -244,8 +257,10 @@ def names_answer(question, answers):
     if family in apart and names_as_name(question, family):
         telling.add(family)
     for noun in key_nouns(correct) & apart:
-        # The noun in another form, or opening a longer word ("steamboat": The steam engine).
-        if any(stems(noun) & stems(word) or opens(noun, word) for word in asked):
+        # The noun in another form, opening a longer word ("steamboat": The steam engine) or
+        # ending it ("phone": The telephone).
+        if any(stems(noun) & stems(word) or opens(noun, word)
+               or any(part_of(form, noun) for form in stems(word)) for word in asked):
             telling.add(noun)
     return telling
 
@@ -256,8 +271,9 @@ QUESTION_WORDS = {"how", "many", "much", "which", "who", "whom", "whose", "what"
                   "called", "according", "these"}
 AUXILIARIES = {"did", "does", "do", "was", "were", "is", "are", "had", "has", "have", "will",
                "would", "can", "could"}
-# "How many loaves did", "Which king was": the words between the asking word and the verb.
-ASKING = re.compile(r"\b(?:how many|how much|which|what|whose)\s+((?:[a-z'-]+\s+)*?)"
+# "How many loaves did", "Which king was": the words between the asking word and the verb, three
+# at most ("Which Sesame Street character lives in a trash can" asks for no trash).
+ASKING = re.compile(r"\b(?:how many|how much|which|what|whose)\s+((?:[a-z'-]+\s+){0,3}?)"
                     rf"(?:{'|'.join(sorted(AUXILIARIES))})\b")
 
 
@@ -265,12 +281,18 @@ def asked_thing(question):
     """The thing a question asks for ("How many loaves did ...": loaves; "Which king did ...":
     king), or None ("Who ...", "Which of these ...")."""
     match = ASKING.search(question.lower())
-    if not match:
-        return None
-    words = [word for word in match.group(1).split() if word not in LITTLE_WORDS]
+    if match:
+        words = match.group(1).split()
+    else:
+        # "How many loaves fed ...": the word after the asking words, before a verb of its own.
+        match = re.search(r"\bhow (?:many|much) ([a-z'-]+)", question.lower())
+        words = [match.group(1)] if match else []
+    words = [word for word in words if word not in LITTLE_WORDS]
     if not words or words[0] in ("of", "these"):
         return None
-    return words[-1]
+    # "How many baskets of scraps": the baskets are asked for.
+    ends = [at for at, word in enumerate(words) if word in PHRASE_ENDS]
+    return words[ends[0] - 1] if ends else words[-1]
 
 
 @functools.lru_cache(maxsize=None)
@@ -283,48 +305,154 @@ def holds(text, word):
     return bool(stems(word) & forms(text))
 
 
-def states(other_question, other_answer, wrong, thing, question):
-    """Whether another question, read with its correct answer, tells that wrong is the answer to
-    what question asks: it answers wrong to a question on the same thing, or its text gives
-    wrong with that thing ("washing seven times", "seven loaves")."""
-    told = other_question + " " + other_answer
-    if thing is None:
-        asked = significant_words(question) - QUESTION_WORDS
-        if sum(holds(told, word) for word in asked) * 2 < len(asked):
-            return False
-    elif not holds(told, thing):
-        return False
-    count = number(wrong)
-    if count:
-        if number(other_answer) == count:
-            return True
-        return thing is not None and any(value == count and stems(after) & stems(thing)
-                                         for value, after in counted(other_question))
+# Words that count a span or a repeat, not a thing: two questions on "how many days" ask about
+# one thing only when they share a word of what happened as well (Jonah's days against Jesus'
+# fast ask about two).
+COUNTERS = {"day", "days", "night", "nights", "week", "weeks", "month", "months", "year", "years",
+            "hour", "hours", "minute", "minutes", "time", "times", "people", "person", "men",
+            "women", "children", "miles", "cubits", "pieces"}
+# Words that say how much of a thing, not what it is ("wrote MANY psalms", "MOST of the psalms").
+QUANTIFIERS = {"many", "most", "much", "some", "all", "any", "every", "each", "few"}
+# "Who was the first king of Israel": the kind of person a "who" question asks for.
+WHO_KIND = re.compile(r"\bwho (?:was|were|is|are) (?:the|a|an) ((?:[a-z'-]+ )*?[a-z'-]+)"
+                      r"(?= (?:of|in|at|on|to|for|from|that|who|whom|with|by)\b|[,?])")
+
+
+def content_words(text):
+    """The words of a question that tell what it is about, not that it asks."""
+    return {word for word in significant_words(text) - QUESTION_WORDS - AUXILIARIES - QUANTIFIERS
+            if not number(word)}
+
+
+def kind_words(question):
+    """The words a question names the kind of thing it asks for by ("Which shepherd boy did ...":
+    shepherd, boy; "Who was the first king of Israel": king), or an empty set ("Who ...")."""
+    lower = question.lower()
+    match = ASKING.search(lower) or WHO_KIND.search(lower)
+    if match:
+        words = match.group(1).split()
+    else:
+        # "Which king wrote ...": the word after the asking one, and one more after a capitalized
+        # word ("Which Roman governor ordered ...").
+        after = re.search(r"\b(?:[Ww]hich|[Ww]hat)\s+([A-Za-z'-]+)(?:\s+([a-z'-]+))?", question)
+        words = []
+        if after:
+            words = [after.group(1).lower()]
+            if after.group(1)[0].isupper() and after.group(2):
+                words.append(after.group(2))
+    return {word for word in words if word not in LITTLE_WORDS | LIKENESS_WORDS | QUANTIFIERS
+            and word not in ("of", "these", "a", "an")}
+
+
+def same_subject(question, other_question, thing):
+    """Whether two questions ask about the same thing: a count of one thing ("How many plagues
+    ...", "How many loaves ..."), a span or repeat only with a word of what happened besides, or
+    any other two words of what they tell (Jesus, crucified)."""
+    other_thing = asked_thing(other_question)
+    shared = {word for word in content_words(question) if holds(other_question, word)}
+    if thing and other_thing and stems(thing) & stems(other_thing):
+        return thing not in COUNTERS or bool(
+            {word for word in shared if word not in COUNTERS and not stems(word) & stems(thing)})
+    return len(shared) >= 2
+
+
+def answers_alike(other_answer, wrong):
+    """Whether another question's answer is the wrong answer, in full or by fewer words
+    ("Pilate": Pontius Pilate)."""
     wrong_words = significant_words(wrong)
     if normalised(other_answer) == normalised(wrong):
         return True
-    return bool(wrong_words) and all(holds(other_question, word) for word in wrong_words)
+    return bool(wrong_words) and all(holds(other_answer, word) for word in wrong_words)
 
 
-def tells_apart(question, other_question, other_answer, wrong):
-    """Whether question names what sets it apart from the other question's news: a count the
-    other does not give ("the five thousand" against "the four thousand"), or, unless the other
-    counts a thing the question names without a count ("four thousand" against "a crowd of
-    thousands"), a word the other does not hold."""
+def states(other_question, other_answer, wrong, thing, question):
+    """Whether another question, read with its correct answer, tells that wrong is the answer to
+    what question asks: it answers wrong to a question on the same thing, or its text gives a
+    count wrong of that thing ("washing seven times", "seven loaves")."""
+    count = number(wrong)
+    if count:
+        if thing is None:
+            return False
+        if number(other_answer) == count and asked_thing(other_question) is not None:
+            other_thing = asked_thing(other_question)
+            if stems(other_thing) & stems(thing):
+                return same_subject(question, other_question, thing)
+        return any(value == count and stems(after) & stems(thing)
+                   for value, after in counted(other_question))
+    return answers_alike(other_answer, wrong) and same_subject(question, other_question, thing)
+
+
+def names(text):
+    """The names a question tells of, lower case: its capitalized words but the first ("Moses",
+    "Pharaoh"; "Which" is no name)."""
+    words = re.findall(r"[A-Za-z'-]+", text)[1:]
+    return {word.lower().removesuffix("'s").rstrip("'") for word in words
+            if word[0].isupper() and word.lower() not in LITTLE_WORDS | PHRASE_ENDS | {"a", "an"}}
+
+
+def linked(name, others, texts):
+    """Whether one of texts (the file's other questions, each with its answer) tells of name
+    together with one of others: "Who led the Israelites out of Egypt? Moses" ties Moses to
+    Egypt."""
+    return any(holds(text, name) and any(holds(text, other) for other in others)
+               for text in texts)
+
+
+def tells_apart(question, other_question, other_answer, wrong, texts=()):
+    """Whether question names what sets it apart from the other question's news, where both ask
+    about the same thing:
+    - a count the other does not give ("the five thousand" against "the four thousand"); unless
+      it does, it is not apart from another that gives a count ("the four thousand" against "a
+      great crowd");
+    - a name the other does not tell of, against a name of the other's ("How many sons did David
+      have" against Jacob's); a name that another question of the file (texts) ties to the
+      other's names tells of the same story ("How many plagues did Moses call down on Pharaoh"
+      against "How many plagues struck Egypt"), and nothing sets them apart;
+    - another kind of thing than the other asks for ("Which shepherd boy" against "Who was the
+      first king"); a kind the other does not name is no news ("Which king wrote many psalms"
+      against "Who wrote most of the psalms");
+    - words of its own against words of the other's ("In which town was Jesus born" against "did
+      Jesus grow up"), but not a word that only tells how a thing was done ("Who sentenced Jesus
+      to be crucified" against "Which Roman governor ordered Jesus to be crucified").
+    A count answer whose names are tied to the other's names by the file is set apart by a count
+    only."""
     own = counts(question)
     if own - counts(other_question) - {number(wrong)}:
         return True
-    for value, thing in counted(other_question):
-        cardinal = not value.endswith("th")
-        if cardinal and value not in own and value != number(wrong) and holds(question, thing):
+    thing = asked_thing(question)
+    for value, after in counted(other_question, titles=False):
+        # "a great crowd" may be the four thousand another question counts, where both count one
+        # thing or the question names the thing counted ("a crowd of thousands").
+        same = thing is not None and asked_thing(other_question) == thing or holds(question, after)
+        if same and not value.endswith("th") and value not in own and value != number(wrong):
             return False
+    # What the other question tells: its text with its answer ("Naaman" is told by the question
+    # that he answers).
     told = other_question + " " + other_answer
-    return any(not holds(told, word) for word in significant_words(question) - QUESTION_WORDS)
+    own_names = {name for name in names(question) if not holds(told, name)}
+    other_names = {name for name in names(other_question) if not holds(question, name)}
+    if own_names and other_names:
+        return not (number(wrong) and any(linked(name, other_names, texts) for name in own_names))
+    kinds, other_kinds = kind_words(question), kind_words(other_question)
+    if kinds and other_kinds and not any(holds(told, word) for word in kinds):
+        return True
+    own_words = {word for word in content_words(question) - kinds
+                 if not holds(told, word) and not how_done(word)}
+    other_words = {word for word in content_words(other_question) - other_kinds
+                   if not holds(question, word) and not how_done(word)}
+    return bool(own_words) and bool(other_words)
+
+
+def how_done(word):
+    """Whether a word only tells how a thing was done, in the past ("sentenced", "ordered",
+    "blessed"), which two tellings of one event word alike or not."""
+    return len(word) >= 5 and word.endswith("ed")
 
 
 def stated_elsewhere(entries):
     """(line, wrong answer, line) for every wrong answer that another question of the file tells
     is right."""
+    texts = {line: parts[1] + " " + parts[2] for line, parts in entries if len(parts) == 6}
     found = []
     for line, parts in entries:
         if len(parts) != 6:
@@ -335,8 +463,10 @@ def stated_elsewhere(entries):
                 if other == line or len(other_parts) != 6:
                     continue
                 other_question, other_answer = other_parts[1], other_parts[2]
-                if (states(other_question, other_answer, wrong, thing, question)
-                        and not tells_apart(question, other_question, other_answer, wrong)):
+                if not states(other_question, other_answer, wrong, thing, question):
+                    continue
+                third = [text for at, text in texts.items() if at not in (line, other)]
+                if not tells_apart(question, other_question, other_answer, wrong, third):
                     found.append((line, wrong, other))
     return found
 

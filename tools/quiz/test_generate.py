@@ -8,7 +8,24 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import generate as quiz  # noqa: E402
 
 
+def stated(questions):
+    """(line, wrong answer) for each wrong answer of the questions ("question|right|wrong|...",
+    numbered from 1) that another of them tells is right."""
+    entries = [(line, ["2", *question.split("|")]) for line, question in
+               enumerate(questions, start=1)]
+    return [(line, wrong) for line, wrong, _ in quiz.stated_elsewhere(entries)]
+
+
 class Checks(unittest.TestCase):
+    def assert_refused_and_passed(self, refused, passed):
+        """Each (questions, (line, wrong answer)) of refused is refused; passed ones are not."""
+        for questions, fault in refused:
+            with self.subTest(questions[-1]):
+                self.assertIn(fault, stated(questions))
+        for questions in passed:
+            with self.subTest(questions[-1]):
+                self.assertEqual(stated(questions), [])
+
     def test_the_shipped_sources_pass_and_the_files_are_current(self):
         for source, output, capacity in quiz.TOPICS:
             with self.subTest(source):
@@ -131,6 +148,9 @@ class Checks(unittest.TestCase):
             ("Who sailed the first steamboat up the Hudson?",
              ["The steam engine", "The spinning jenny", "The cotton gin", "The telegraph"],
              {"steam"}),
+            # A part of the noun a player reads as the thing.
+            ("In which film does a boy help a little alien phone home?",
+             ["The telephone", "The radio", "The telegraph", "The television"], {"telephone"}),
         ]
         for question, answers, named in cases:
             with self.subTest(question):
@@ -164,11 +184,6 @@ class Checks(unittest.TestCase):
                 self.assertEqual(quiz.names_answer(question, answers), set())
 
     def test_a_wrong_answer_that_another_question_tells_is_right_is_refused(self):
-        def stated(*questions):
-            entries = [(line, ["2", *question.split("|")]) for line, question in
-                       enumerate(questions, start=1)]
-            return [(line, wrong) for line, wrong, _ in quiz.stated_elsewhere(entries)]
-
         refused = [
             # Another question answers the same count for the same thing, told more closely.
             (["How many loaves did Jesus use to feed the four thousand?|Seven|Five|Two|Three",
@@ -189,9 +204,6 @@ class Checks(unittest.TestCase):
               "Which river did Washington cross?|The Potomac|The Delaware|The Hudson|The James"],
              (2, "The Delaware")),
         ]
-        for questions, fault in refused:
-            with self.subTest(questions[-1]):
-                self.assertIn(fault, stated(*questions))
         passed = [
             # The question names its own count, or its own case.
             ["How many loaves did Jesus use to feed the four thousand?|Seven|Five|Two|Three",
@@ -208,14 +220,64 @@ class Checks(unittest.TestCase):
              "In which film does Julie Andrews play a governess in Austria?|The Sound of Music|"
              "Mary Poppins|Cabaret|Oliver!"],
         ]
-        for questions in passed:
-            with self.subTest(questions[-1]):
-                self.assertEqual(stated(*questions), [])
+        self.assert_refused_and_passed(refused, passed)
         four = (8, ["2", "How many loaves fed the four thousand?", "Seven", "Five", "Two", "Ten"])
         crowd = (30, ["2", "How many loaves fed a crowd of thousands?", "Five", "Two", "Seven",
                       "Ten"])
         self.assertEqual(quiz.faults("bible.txt", [[four], [crowd]], [1, 1]),
                          ["bible.txt:30: the wrong answer 'Seven' is right too, as line 8 tells"])
+
+    def test_a_reworded_question_is_told_apart_only_by_what_sets_its_answer_apart(self):
+        refused = [
+            # Words of its own that another crowd may fit too, against a crowd counted.
+            (["How many loaves did Jesus use to feed the four thousand?|Seven|Five|Two|Three",
+              "How many loaves did Jesus bless to feed a great crowd?|Five|Two|Seven|Ten"],
+             (2, "Seven")),
+            (["How many baskets of leftovers were gathered after the five thousand ate?|Twelve|"
+              "Seven|Five|Three",
+              "How many baskets of scraps did the disciples pick up after the meal?|Seven|"
+              "Twelve|Two|Ten"], (2, "Twelve")),
+            # Names that the file ties to the other's: Moses and Pharaoh belong to Egypt.
+            (["How many plagues struck Egypt?|Ten|Seven|Twelve|Four",
+              "Who led the Israelites out of Egypt?|Moses|Joshua|Aaron|Jacob",
+              "Which ruler of Egypt would not let the Israelites go?|Pharaoh|Herod|Caesar|Saul",
+              "How many plagues did Moses call down on Pharaoh?|Nine|Ten|Seven|Twelve"],
+             (4, "Ten")),
+            # A wrong answer that is part of the other's answer, told by another verb.
+            (["Which Roman governor ordered Jesus to be crucified?|Pontius Pilate|Herod|"
+              "Caesar Augustus|Felix",
+              "Who sentenced Jesus to be crucified?|Caiaphas|Pilate|Herod|Annas"], (2, "Pilate")),
+            # A kind the other question does not name is no news.
+            (["Who wrote most of the Psalms?|David|Solomon|Moses|Asaph",
+              "Which king wrote many psalms?|Solomon|David|Saul|Ahab"], (2, "David")),
+        ]
+        passed = [
+            # Spans of days in two stories; sons of two fathers.
+            ["How many days did the Israelites march around Jericho?|Seven|Six|Ten|Three",
+             "How many days did Jesus fast in the desert?|Forty|Seven|Three|Twelve"],
+            ["How many sons did Jacob have?|Twelve|Ten|Seven|Three",
+             "How many sons were born to David in Hebron?|Six|Twelve|Ten|Two"],
+            # Each counts its own crowd.
+            ["How many baskets of leftovers were gathered after the five thousand ate?|Twelve|"
+             "Seven|Five|Three",
+             "How many baskets were filled after the four thousand ate?|Seven|Twelve|Two|Ten"],
+            # Questions on other deeds, and siblings that differ by a thing of their own.
+            ["Which Roman governor ordered Jesus to be crucified?|Pontius Pilate|Herod|"
+             "Caesar Augustus|Felix",
+             "Who betrayed Jesus with a kiss?|Judas Iscariot|Peter|Pilate|Barabbas"],
+            ["Who wrote most of the Psalms?|David|Solomon|Moses|Asaph",
+             "Which king built the first temple in Jerusalem?|Solomon|David|Saul|Ahab"],
+            ["How many legs does an insect have?|Six|Eight|Four|Ten",
+             "How many legs does a spider have?|Eight|Six|Ten|Four"],
+            ["What is the chemical symbol for gold?|Au|Ag|Go|Gd",
+             "What is the chemical symbol for silver?|Ag|Au|Si|Sv"],
+            # A number in a title counts nothing.
+            ["Which actor played Moses in the 1956 film The Ten Commandments?|Charlton Heston|"
+             "Yul Brynner|Burt Lancaster|Kirk Douglas",
+             "Which actor won an Academy Award as the king of Siam in a 1956 film?|Yul Brynner|"
+             "Charlton Heston|Rex Harrison|Omar Sharif"],
+        ]
+        self.assert_refused_and_passed(refused, passed)
 
     def test_a_level_is_checked_question_by_answer(self):
         david = (8, ["2", "Who killed the giant Goliath?", "David", "Saul", "Samson", "Jonathan"])

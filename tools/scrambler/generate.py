@@ -24,7 +24,7 @@ import sys
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools"))
 from american_english import british_sense, british_words  # noqa: E402
-from definition_fit import kind_clash  # noqa: E402
+from definition_fit import bare_kind, kind_clash  # noqa: E402
 from family_words import one_sided  # noqa: E402
 from word_forms import names_part  # noqa: E402
 
@@ -95,6 +95,8 @@ def faults(levels, index):
             side = one_sided(hint)
             if side:
                 found.append(f"{word}: the hint names {side} but not the other side")
+            if bare_kind(hint):
+                found.append(f"{word}: the hint only names a kind of thing")
             clash = kind_clash(word, hint)
             if clash:
                 found.append(f"{word}: the hint says only that it is {clash[0]}: it fits "

@@ -61,10 +61,12 @@ class Checks(unittest.TestCase):
                       ("UNCLE", "Your mom's or dad's brother")]
         levels[2] += [("SPRUCE", "A tall tree"), ("PYTHON", "A long reptile that squeezes")]
         levels[3] += [("CABBAGE", "A leafy green vegetable"), ("NEPHEW", "A boy in your family")]
+        levels[4] += [("SEPTEMBER", "A month"), ("DECEMBER", "The month of Christmas")]
         found = scrambler.faults(levels, collections.defaultdict(set))
-        refused = {fault.split(":")[0] for fault in found if "the hint says only" in fault}
+        refused = {fault.split(":")[0] for fault in found
+                   if "the hint says only" in fault or "only names a kind" in fault}
         self.assertEqual(refused, {"GNAT", "KITE", "NIECE", "MOTEL", "SPRUCE", "CABBAGE",
-                                   "NEPHEW"})
+                                   "NEPHEW", "SEPTEMBER"})
 
     def test_refuses_a_hint_of_one_side_of_the_family_or_of_a_british_sense(self):
         levels = [[("CUP", "You drink hot tea from this")] for _ in scrambler.CAPACITY]

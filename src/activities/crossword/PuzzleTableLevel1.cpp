@@ -35,7 +35,7 @@ constexpr ClueEntry kPuzzle02Down[] = {
     {"  2", "GATE", "A DOOR IN A FENCE", "3"},
     {"  3", "MUD", "WET DIRT", "5"},
     {"  4", "PET", "A CAT OR DOG AT HOME", "7"},
-    {"  5", "SOFA", "A COUCH", "9"},
+    {"  5", "SOFA", "A COUCH IN THE LIVING ROOM", "9"},
     {"  6", "HELP", "LEND A HAND", "11"},
     {"  9", "SHORT", "NOT TALL", "39"},
     {"10", "EXTRA", "MORE THAN NEEDED", "41"},
@@ -61,7 +61,7 @@ constexpr ClueEntry kPuzzle02Across[] = {
 constexpr ClueEntry kPuzzle03Down[] = {
     {"  1", "VACATION", "TIME AWAY FROM WORK OR SCHOOL", "1"},
     {"  2", "NECKLACE", "A CHAIN OF BEADS OR PEARLS", "3"},
-    {"  3", "PARTNER", "A TEAMMATE", "5"},
+    {"  3", "PARTNER", "ONE OF TWO WHO WORK TOGETHER", "5"},
     {"  4", "CHILDREN", "KIDS", "7"},
     {"  5", "FLAG", "IT WAVES ON A POLE", "9"},
     {"  6", "HEAT", "WARMTH", "11"},
@@ -96,7 +96,7 @@ constexpr ClueEntry kPuzzle04Across[] = {
     {"  1", "YES", "OPPOSITE OF NO", "0"},
     {"  3", "FRUIT", "AN APPLE OR A PEAR", "4"},
     {"  6", "SAD", "UNHAPPY", "10"},
-    {"  8", "WOODS", "A FOREST", "28"},
+    {"  8", "WOODS", "A FOREST TO TAKE A WALK IN", "28"},
     {"  9", "YOUNG", "NOT YET GROWN", "34"},
     {"10", "FIREPLACE", "A HEARTH IN THE LIVING ROOM", "52"},
     {"13", "RUG", "A SMALL CARPET", "62"},
@@ -129,7 +129,7 @@ constexpr ClueEntry kPuzzle05Across[] = {
 };
 
 constexpr ClueEntry kPuzzle06Down[] = {
-    {"  1", "GEM", "A JEWEL", "0"},
+    {"  1", "GEM", "A JEWEL SET IN A RING", "0"},
     {"  2", "BATHROBE", "YOU WEAR IT AFTER A SHOWER", "2"},
     {"  3", "THURSDAY", "IT COMES JUST BEFORE FRIDAY", "4"},
     {"  4", "TUB", "A BATH___", "6"},
@@ -137,7 +137,7 @@ constexpr ClueEntry kPuzzle06Down[] = {
     {"  6", "SEASHELL", "YOU FIND IT ON THE BEACH", "10"},
     {"  7", "YES", "OPPOSITE OF NO", "12"},
     {"10", "FACE", "EYES, NOSE AND MOUTH ARE ON IT", "52"},
-    {"12", "IDEA", "A THOUGHT", "58"},
+    {"12", "IDEA", "A THOUGHT THAT COMES TO MIND", "58"},
     {"13", "AUNT", "YOUR PARENT'S SISTER", "60"},
     {"14", "LADY", "A POLITE WORD FOR A WOMAN", "64"},
 };
@@ -242,7 +242,7 @@ constexpr ClueEntry kPuzzle10Across[] = {
     {"11", "US", "YOU AND ME", "43"},
     {"12", "OFTEN", "MANY TIMES", "46"},
     {"13", "PEOPLE", "MEN, WOMEN AND CHILDREN", "65"},
-    {"15", "ANIMAL", "A CREATURE", "72"},
+    {"15", "ANIMAL", "A LIVING CREATURE, LIKE A DOG", "72"},
     {"16", "PLAN", "AN IDEA OF WHAT TO DO", "91"},
     {"17", "DRAGON", "FIRE-BREATHING BEAST IN STORIES", "97"},
 };
@@ -279,12 +279,12 @@ constexpr ClueEntry kPuzzle12Down[] = {
     {"  5", "STEM", "A FLOWER'S STALK", "8"},
     {"  6", "MEAT", "BEEF OR PORK", "10"},
     {"  7", "HAIR", "IT GROWS ON YOUR HEAD", "12"},
-    {"11", "EARTH", "OUR PLANET", "40"},
+    {"11", "EARTH", "THE THIRD PLANET FROM THE SUN", "40"},
     {"12", "ORDER", "TIDY ARRANGEMENT", "42"},
     {"14", "ALARM", "WAKE-UP BELL ON A CLOCK", "46"},
     {"15", "SPOON", "EAT SOUP WITH IT", "48"},
     {"16", "EXTRA", "MORE THAN NEEDED", "50"},
-    {"17", "PONY", "A SMALL HORSE", "57"},
+    {"17", "PONY", "A SMALL HORSE, LIKE A SHETLAND", "57"},
 };
 constexpr ClueEntry kPuzzle12Across[] = {
     {"  8", "AXE", "A TOOL WITH A HEAVY WEDGE BLADE", "13"},
@@ -316,7 +316,7 @@ constexpr ClueEntry kPuzzle13Across[] = {
     {"10", "PRETTY", "LOVELY TO LOOK AT", "46"},
     {"11", "TOMORROW", "THE DAY AFTER TODAY", "65"},
     {"15", "SKIN", "IT COVERS YOUR BODY", "74"},
-    {"16", "TEST", "A SCHOOL EXAM", "91"},
+    {"16", "TEST", "PUT TO THE ___", "91"},
     {"17", "BRIDGE", "IT CROSSES A RIVER", "98"},
 };
 
@@ -349,7 +349,7 @@ constexpr ClueEntry kPuzzle14Across[] = {
 
 constexpr ClueEntry kPuzzle15Down[] = {
     {"  1", "SON", "A BOY TO HIS PARENTS", "1"},
-    {"  2", "IDEA", "A THOUGHT", "3"},
+    {"  2", "IDEA", "A THOUGHT THAT COMES TO MIND", "3"},
     {"  3", "SHIP", "A BIG BOAT", "5"},
     {"  4", "KIND", "NICE AND CARING", "7"},
     {"  5", "SCISSORS", "THEY CUT PAPER", "9"},
@@ -372,7 +372,7 @@ constexpr ClueEntry kPuzzle15Across[] = {
 };
 
 constexpr ClueEntry kPuzzle16Down[] = {
-    {"  1", "SOFA", "A COUCH", "1"},
+    {"  1", "SOFA", "A COUCH IN THE LIVING ROOM", "1"},
     {"  2", "BIG", "LARGE", "3"},
     {"  3", "SEAL", "IT SWIMS AND BALANCES A BALL", "5"},
     {"  4", "SNOW", "WHITE WINTER FLAKES", "7"},
@@ -461,7 +461,7 @@ constexpr ClueEntry kPuzzle19Down[] = {
     {"  9", "LETTER", "A, B OR C", "30"},
     {"11", "AUGUST", "THE EIGHTH MONTH", "34"},
     {"12", "ELEVEN", "TEN PLUS ONE", "36"},
-    {"13", "FIELD", "A MEADOW", "45"},
+    {"13", "FIELD", "OPEN LAND FOR CROPS OR GRAZING", "45"},
     {"14", "GRAPE", "IT GROWS IN BUNCHES ON A VINE", "51"},
 };
 constexpr ClueEntry kPuzzle19Across[] = {

@@ -23,7 +23,7 @@ constexpr ClueEntry kPuzzle01Down[] = {
     {"18", "GEL", "HAIR ___", "92"},
     {"19", "JAR", "GLASS CONTAINER FOR JAM", "94"},
     {"20", "ELM", "DUTCH ___ DISEASE", "96"},
-    {"21", "GAP", "AN OPENING", "98"},
+    {"21", "GAP", "AN OPENING IN A FENCE", "98"},
     {"22", "LOT", "A GREAT DEAL", "100"},
     {"23", "MAT", "WELCOME ___ AT THE DOOR", "102"},
     {"24", "NIB", "A PEN'S POINT", "104"},
@@ -80,13 +80,13 @@ constexpr ClueEntry kPuzzle03Down[] = {
     {"  6", "EASEL", "AN ARTIST'S STAND", "10"},
     {"  7", "DRESS", "A GIRL'S OUTFIT", "12"},
     {"  8", "EMBER", "A GLOWING COAL", "14"},
-    {"  9", "HELLO", "A GREETING", "16"},
+    {"  9", "HELLO", "A GREETING WHEN YOU PICK UP A PHONE", "16"},
     {"10", "SKY", "IT IS BLUE ON A CLEAR DAY", "24"},
     {"15", "DUET", "A SONG FOR TWO", "75"},
     {"16", "EXAM", "A BIG TEST", "77"},
     {"17", "HERD", "A GROUP OF CATTLE", "79"},
     {"18", "CAPE", "A SUPERHERO'S CLOAK", "81"},
-    {"19", "AREA", "A REGION", "83"},
+    {"19", "AREA", "LENGTH TIMES WIDTH, FOR A RECTANGLE", "83"},
     {"20", "SLIM", "THIN", "85"},
     {"21", "OMEN", "A SIGN OF THINGS TO COME", "87"},
     {"22", "MYTH", "A LEGEND OF GODS AND HEROES", "89"},
@@ -94,7 +94,7 @@ constexpr ClueEntry kPuzzle03Down[] = {
 };
 constexpr ClueEntry kPuzzle03Across[] = {
     {"  1", "POLISH", "MAKE SHINY", "0"},
-    {"  4", "FRIEND", "A PAL", "7"},
+    {"  4", "FRIEND", "A PAL YOU LIKE TO PLAY WITH", "7"},
     {"  8", "ECHO", "A SOUND THAT COMES BACK", "14"},
     {"11", "LAD", "A YOUNG FELLOW", "36"},
     {"12", "INK", "IT IS INSIDE A PEN", "40"},
@@ -108,7 +108,7 @@ constexpr ClueEntry kPuzzle03Across[] = {
 constexpr ClueEntry kPuzzle04Down[] = {
     {"  1", "ARC", "PART OF A CIRCLE", "0"},
     {"  2", "SKI", "GLIDE DOWN A SNOWY SLOPE", "2"},
-    {"  3", "MOB", "A CROWD", "4"},
+    {"  3", "MOB", "AN UNRULY CROWD", "4"},
     {"  4", "LIP", "PART OF THE MOUTH", "8"},
     {"  5", "TIN", "A SOFT SILVERY METAL", "12"},
     {"  6", "RIM", "THE EDGE OF A CUP", "14"},
@@ -144,7 +144,7 @@ constexpr ClueEntry kPuzzle04Across[] = {
 
 constexpr ClueEntry kPuzzle05Down[] = {
     {"  1", "THAW", "MELT", "1"},
-    {"  2", "ORB", "A SPHERE", "3"},
+    {"  2", "ORB", "A SHINING SPHERE IN THE SKY", "3"},
     {"  3", "MAGAZINE", "A MONTHLY READ FULL OF ARTICLES", "5"},
     {"  4", "MIDNIGHT", "WHEN ONE DAY BECOMES THE NEXT", "7"},
     {"  5", "STIR", "MIX WITH A SPOON", "9"},
@@ -186,12 +186,12 @@ constexpr ClueEntry kPuzzle06Down[] = {
 };
 constexpr ClueEntry kPuzzle06Across[] = {
     {"10", "EMU", "LARGE BIRD OF AUSTRALIA", "18"},
-    {"11", "PANCAKE", "A FLAPJACK", "22"},
+    {"11", "PANCAKE", "A FLAPJACK TOPPED WITH SYRUP", "22"},
     {"12", "CORE", "THE MIDDLE OF AN APPLE", "32"},
     {"13", "SATELLITE", "IT ORBITS THE EARTH", "54"},
     {"14", "DAD", "FATHER", "64"},
     {"15", "ROAM", "WANDER", "68"},
-    {"16", "ATHLETE", "A SPORTSPERSON", "92"},
+    {"16", "ATHLETE", "ONE WHO COMPETES IN SPORTS", "92"},
     {"19", "ENERGY", "THE POWER TO DO WORK", "102"},
     {"21", "METEOR", "A SHOOTING STAR", "127"},
     {"22", "LANDSCAPE", "A VIEW OF THE COUNTRYSIDE", "134"},
@@ -204,7 +204,7 @@ constexpr ClueEntry kPuzzle07Down[] = {
     {"  4", "CHOIR", "A GROUP OF SINGERS", "6"},
     {"  6", "RAVEN", "A LARGE BLACK BIRD", "10"},
     {"  7", "OATH", "A PROMISE MADE IN COURT", "12"},
-    {"  8", "MOTOR", "AN ENGINE", "14"},
+    {"  8", "MOTOR", "AN ENGINE THAT MAKES THINGS RUN", "14"},
     {"  9", "ACORN", "AN OAK'S NUT", "16"},
     {"10", "HIT", "A SUCCESSFUL SONG", "26"},
     {"14", "HOST", "A PARTY GIVER", "73"},
@@ -225,7 +225,7 @@ constexpr ClueEntry kPuzzle07Across[] = {
     {"12", "INVITATION", "A REQUEST TO COME TO A PARTY", "44"},
     {"13", "SHEPHERD", "HE LOOKS AFTER SHEEP", "72"},
     {"18", "GNU", "AFRICAN ANTELOPE, A WILDEBEEST", "81"},
-    {"20", "ARENA", "A STADIUM", "85"},
+    {"20", "ARENA", "AN INDOOR STADIUM FOR GAMES", "85"},
     {"23", "SPAGHETTI", "LONG, THIN PASTA", "109"},
     {"24", "IMAGINE", "PICTURE IN YOUR MIND", "119"},
 };
@@ -233,8 +233,8 @@ constexpr ClueEntry kPuzzle07Across[] = {
 constexpr ClueEntry kPuzzle08Down[] = {
     {"  2", "OASIS", "A WATER SPOT IN THE DESERT", "1"},
     {"  3", "EVERY", "EACH ONE", "3"},
-    {"  4", "TOPIC", "A SUBJECT", "5"},
-    {"  5", "ARENA", "A STADIUM", "7"},
+    {"  4", "TOPIC", "A SUBJECT TO TALK OR WRITE ABOUT", "5"},
+    {"  5", "ARENA", "AN INDOOR STADIUM FOR GAMES", "7"},
     {"  6", "FLAME", "A TONGUE OF FIRE", "9"},
     {"  7", "CAPE", "A SUPERHERO'S CLOAK", "11"},
     {"  8", "CHEER", "SHOUT FOR YOUR TEAM", "13"},
@@ -255,7 +255,7 @@ constexpr ClueEntry kPuzzle08Across[] = {
     {"  4", "TRAFFIC", "CARS ON THE ROAD", "5"},
     {"  9", "VAT", "A BIG TANK", "15"},
     {"11", "ASLEEP", "NOT AWAKE", "36"},
-    {"12", "EXAMPLE", "A SAMPLE THAT SHOWS HOW", "43"},
+    {"12", "EXAMPLE", "FOR ___ (E.G.)", "43"},
     {"13", "NOD", "SAY YES WITH YOUR HEAD", "51"},
     {"14", "SKYSCRAPER", "A VERY TALL BUILDING", "73"},
     {"20", "FROSTY", "ICY COLD", "84"},
@@ -290,7 +290,7 @@ constexpr ClueEntry kPuzzle09Across[] = {
     {"19", "AUTUMN", "THE SEASON OF FALLING LEAVES", "84"},
     {"20", "OAT", "A BREAKFAST GRAIN", "108"},
     {"21", "TUG", "A SHARP PULL", "114"},
-    {"22", "SLOPE", "A HILLSIDE", "118"},
+    {"22", "SLOPE", "A HILLSIDE YOU SKI DOWN", "118"},
     {"23", "NO", "OPPOSITE OF YES", "124"},
 };
 
@@ -381,7 +381,7 @@ constexpr ClueEntry kPuzzle12Across[] = {
     {"14", "COPPER", "A REDDISH METAL", "72"},
     {"17", "EVE", "THE NIGHT BEFORE A HOLIDAY", "79"},
     {"18", "SANDAL", "AN OPEN SUMMER SHOE", "83"},
-    {"21", "VOLCANIC", "OF A VOLCANO", "108"},
+    {"21", "VOLCANIC", "FORMED FROM LAVA, AS ROCK MAY BE", "108"},
     {"22", "LAG", "FALL BEHIND", "117"},
     {"23", "ARC", "PART OF A CIRCLE", "121"},
 };
@@ -441,14 +441,14 @@ constexpr ClueEntry kPuzzle14Down[] = {
     {"16", "MUSIC", "SONGS AND TUNES", "62"},
     {"17", "BISON", "A SHAGGY BUFFALO", "64"},
     {"18", "CRUST", "THE OUTSIDE OF A LOAF", "66"},
-    {"19", "RAPID", "VERY FAST", "68"},
+    {"19", "RAPID", "___ TRANSIT (CITY TRAINS)", "68"},
     {"20", "ABOVE", "OVER", "70"},
 };
 constexpr ClueEntry kPuzzle14Across[] = {
     {"10", "POLICE", "THEY KEEP THE PEACE", "18"},
     {"11", "VOLCANO", "A MOUNTAIN THAT ERUPTS", "29"},
     {"12", "PLAYFUL", "FULL OF FUN", "54"},
-    {"16", "MOB", "A CROWD", "62"},
+    {"16", "MOB", "AN UNRULY CROWD", "62"},
     {"18", "CEREAL", "BREAKFAST IN A BOWL WITH MILK", "66"},
     {"21", "DRAWING", "A PICTURE MADE WITH A PENCIL", "90"},
     {"22", "SCULPTOR", "ONE WHO CARVES STATUES", "100"},
@@ -480,7 +480,7 @@ constexpr ClueEntry kPuzzle15Across[] = {
     {"11", "PEPPERMINT", "A COOL, FRESH CANDY", "44"},
     {"13", "SAW", "A TOOTHED TOOL YOU PUSH AND PULL", "76"},
     {"14", "TOOTHBRUSH", "SCRUB YOUR SMILE WITH IT", "80"},
-    {"17", "SENATOR", "A LAWMAKER", "108"},
+    {"17", "SENATOR", "A LAWMAKER, TWO PER STATE", "108"},
     {"18", "SEA", "THE OCEAN", "116"},
     {"19", "RIDDLE", "A PUZZLING QUESTION", "120"},
 };
@@ -508,7 +508,7 @@ constexpr ClueEntry kPuzzle16Down[] = {
 constexpr ClueEntry kPuzzle16Across[] = {
     {"  1", "GRANDSON", "YOUR CHILD'S BOY", "0"},
     {"  6", "TAB", "A LABEL ON A FOLDER", "9"},
-    {"  8", "TOPIC", "A SUBJECT", "13"},
+    {"  8", "TOPIC", "A SUBJECT TO TALK OR WRITE ABOUT", "13"},
     {"11", "FROG", "IT CROAKS AND HOPS", "36"},
     {"12", "LANDSCAPE", "A VIEW OF THE COUNTRYSIDE", "45"},
     {"13", "TABLESPOON", "A LARGE SERVING UTENSIL", "75"},
@@ -533,7 +533,7 @@ constexpr ClueEntry kPuzzle17Down[] = {
     {"18", "IRIS", "THE RING AROUND THE PUPIL", "76"},
     {"19", "TART", "A SMALL FRUIT PIE", "78"},
     {"20", "RARE", "NOT COMMON", "80"},
-    {"21", "AREA", "A REGION", "82"},
+    {"21", "AREA", "LENGTH TIMES WIDTH, FOR A RECTANGLE", "82"},
     {"22", "GLEE", "GREAT DELIGHT", "84"},
     {"23", "LOAN", "MONEY BORROWED", "86"},
     {"24", "GATE", "A DOOR IN A FENCE", "88"},
@@ -549,7 +549,7 @@ constexpr ClueEntry kPuzzle17Across[] = {
     {"17", "PRINTER", "IT PUTS WORDS ON PAPER", "74"},
     {"21", "ANGEL", "A HEAVENLY BEING WITH WINGS", "82"},
     {"24", "GO", "OPPOSITE OF STOP", "88"},
-    {"25", "WARRIOR", "A FIGHTER", "108"},
+    {"25", "WARRIOR", "A BRAVE FIGHTER OF OLD TIMES", "108"},
     {"26", "ELEGANT", "GRACEFUL AND STYLISH", "118"},
 };
 
@@ -564,7 +564,7 @@ constexpr ClueEntry kPuzzle18Down[] = {
     {"  8", "OVERCOAT", "A LONG WARM GARMENT FOR WINTER", "14"},
     {"  9", "ENGINEER", "ONE WHO DESIGNS MACHINES", "16"},
     {"13", "CAVE", "A BEAR'S WINTER HOME", "72"},
-    {"14", "PACT", "AN AGREEMENT", "76"},
+    {"14", "PACT", "AN AGREEMENT BETWEEN NATIONS", "76"},
     {"15", "ROSE", "A FLOWER WITH THORNS", "82"},
     {"17", "ICY", "VERY COLD AND SLIPPERY", "102"},
 };
@@ -587,7 +587,7 @@ constexpr ClueEntry kPuzzle19Down[] = {
     {"  2", "KINDNESS", "GENTLE CARE FOR OTHERS", "2"},
     {"  3", "FOOTPATH", "A WALKING TRAIL", "4"},
     {"  4", "ANTELOPE", "A FAST, HORNED GRAZER OF AFRICA", "6"},
-    {"  5", "TOT", "A SMALL CHILD", "8"},
+    {"  5", "TOT", "TATER ___S (POTATO PUFFS)", "8"},
     {"  6", "STRENGTH", "POWER", "10"},
     {"  7", "OPT", "CHOOSE", "12"},
     {"  8", "PLATFORM", "WHERE YOU WAIT FOR A TRAIN", "14"},
@@ -622,7 +622,7 @@ constexpr ClueEntry kPuzzle20Down[] = {
     {"  9", "SMOG", "DIRTY CITY FOG", "17"},
     {"17", "LIP", "PART OF THE MOUTH", "91"},
     {"19", "MUG", "A BIG CUP", "99"},
-    {"21", "GAP", "AN OPENING", "105"},
+    {"21", "GAP", "AN OPENING IN A FENCE", "105"},
     {"22", "WAG", "WHAT A HAPPY DOG'S TAIL DOES", "107"},
 };
 constexpr ClueEntry kPuzzle20Across[] = {
