@@ -4,6 +4,7 @@
 // and for a save of the whole grid.
 // Budgets: painted within 80 ms of the click; a save at most 100 ms.
 #include "BenchSupport.h"
+#include "FileSave.h"
 #include "Services.h"
 #include "ToDoDateText.h"
 #include "ToDoFiles.h"
@@ -27,12 +28,12 @@ void writeFullFiles(const ProgramFolder& folder, const QDate& today) {
                         ToDoDateText::format(today.addDays(row)),
                         ToDoDateText::format(today.addDays(row + 3))});
     }
-    ToDoFiles::replaceFile(folder.file(ToDoFiles::kGridFile), ToDoFiles::writeGrid(rows));
+    FileSave::replace(folder.file(ToDoFiles::kGridFile), ToDoFiles::writeGrid(rows));
     QStringList names;
     for (int name = 1; name <= ToDoFiles::kMaxNames; ++name) {
         names.append(QString("Remembered name %1").arg(name));
     }
-    ToDoFiles::replaceFile(folder.file(ToDoFiles::kNamesFile), ToDoFiles::writeNames(names));
+    FileSave::replace(folder.file(ToDoFiles::kNamesFile), ToDoFiles::writeNames(names));
 }
 
 // Times a save of the whole grid.
