@@ -15,8 +15,10 @@ definition of another answer: a kind of thing ("a tale") whose every word the ot
 holds, round the same head ("a tale with a moral").
 """
 
+import functools
 import re
 
+from thesaurus import Thesaurus
 from word_forms import stems
 
 # The words for one relative, which a definition tells apart from the others only by a relation.
@@ -154,6 +156,8 @@ def kind_clash(word, definition):
     """(kind, other members of word's length) when definition says no more than the kind of thing
     word is and the kind has other members of that length; else None."""
     word = word.upper()
+    if "_" in definition:
+        return None  # a blank names its answer by the words around it ("___ JOKE": DAD)
     for kind in [RELATIVE, *KINDS]:
         members = _members(kind)
         if word not in members or not _says_only(kind, definition):
@@ -206,3 +210,177 @@ def covers(definition, other):
     if head is None or other_head is None or not _same(head, [other_head]):
         return False
     return all(_same(word, other_words) for word in words if word not in _LITTLE)
+
+
+# ---------------------------------------------------------------------------------------------
+# Other answers the thesaurus gives for a definition
+
+# Words of size or degree: "a SMALL river" or "a LIGHT fog" says how much of a thing, not which
+# thing, so it sets no answer apart from a like one (CREEK and BROOK, HAZE and MIST).
+_DEGREE = {"small", "little", "tiny", "wee", "big", "large", "huge", "giant", "great", "light",
+           "slight", "mild", "faint", "heavy", "strong", "weak", "very", "really", "quite",
+           "extremely", "rather", "somewhat"}
+# Words of degree that may open a definition ("VERY FAST"), which names its thing after them.
+_INTENSIFIERS = {"very", "really", "quite", "extremely", "rather", "somewhat", "so"}
+# A definition of two words or fewer is one name of its answer ("CHEERFUL", "VERY FAST").
+_SHORT = 2
+
+
+def _parts(definition):
+    """The definitions a clue joins ("SPEEDY, OR A FAST-FLYING BIRD"), each as the words that
+    name the thing (its head last) and the words that tell more of it; None when one of them is
+    no definition of a thing (a blank, "YOU SLEEP IN IT", "NOT OLD"), as then the clue is met by
+    its answer only through that one."""
+    if "_" in definition:
+        return None
+    found = []
+    for part in re.split(r",|\bor\b", definition.lower()):
+        words = _words(part)
+        noun = bool(words) and words[0] in ("a", "an", "the")
+        while len(words) > 1 and (words[0] in _INTENSIFIERS or words[0] in ("a", "an", "the")):
+            words = words[1:]
+        naming = []
+        for word in words:
+            if word in _HEAD_ENDS:
+                break
+            naming.append(word)
+        if not naming or words[0] in _NOT_A_THING:
+            return None
+        more = [word for word in words[len(naming):] if word not in _LITTLE]
+        modifiers = [word for word in _words(part) if word in _DEGREE] + naming[:-1]
+        found.append((naming, modifiers, more, noun))
+    return found
+
+
+def _synonyms(word, sense):
+    """The word and the words its sense gives for it: synonyms, similar and related terms."""
+    return {word} | {term for term, tag in sense.items() if tag in (None, "similar", "related")}
+
+
+def _kinds(sense):
+    return {term for term, tag in sense.items() if tag == "generic"}
+
+
+# An adjective with more shades than this names a broad quality ("chromatic": every color), and
+# two of its shades ("brown", "red") mean different things.
+_MOST_SHADES = 60
+
+
+def _shade_of(thesaurus, sense):
+    """The one adjective a sense is listed as a shade of ("rapid": fast), or None."""
+    similar = [term for term, tag in sense.items() if tag == "similar"]
+    if len(similar) == 1 and thesaurus.shades(similar[0]) <= _MOST_SHADES:
+        return similar[0]
+    return None
+
+
+def _in_sense(thesaurus, head, pos, sense, word, senses, kind, listed=True):
+    """Whether word, in one of senses (its own), is meant by head in one sense of head's: either
+    lists the other ("cheerful": glad), or both are shades of one adjective ("rapid" and "fleet",
+    each only "fast"), or, if kind, word is a noun listed as a kind of it ("A SMALL CHILD":
+    tot). Two words that only share a synonym
+    may mean it in two senses ("tidy" and "good" are both "neat"). Unless listed, head's sense
+    listing word is not enough, and word's own senses must list head: "wander" lists "swan", but
+    in a sense of "swan" that comes last."""
+    if listed and word in _synonyms(head, sense):
+        return True
+    shade = _shade_of(thesaurus, sense)
+    for word_pos, word_sense in senses:
+        if word_pos != pos:
+            continue
+        if (head in _synonyms(word, word_sense)
+                or (kind and pos == "noun" and head in _kinds(word_sense))
+                or (shade and shade == _shade_of(thesaurus, word_sense))):
+            return True
+    return False
+
+
+def _heads_fit(thesaurus, head, noun, bare, answer, other):
+    """Whether head, in one of its senses, means both answer and other, the other in its first
+    sense: a player fills a grid with the sense a word has first, not with "doll" for a girl.
+    Other, as a kind of head, is met only by a bare head: "A SMALL STREAM" is no river. Or head
+    and other each list the other, whatever answer is ("JOVIAL": MERRY). A head after an article
+    is a noun, and is taken only in its senses as a noun."""
+    answer_senses, other_senses = thesaurus.common(answer), thesaurus.common(other, 1)
+    for pos, sense in thesaurus.common(head):
+        if noun and pos != "noun":
+            continue
+        meets_other = _in_sense(thesaurus, head, pos, sense, other, other_senses, bare,
+                                listed=False)
+        if meets_other and (other in _synonyms(head, sense) or _in_sense(
+                thesaurus, head, pos, sense, answer, answer_senses, True)):
+            return True
+    return False
+
+
+def _answer_fits(thesaurus, head, noun, answer, other):
+    """Whether other is a synonym of answer in a sense that head tells of: head is listed in that
+    sense, or is a kind of the same things as answer is in it ("A SMALL RIVER" tells of BROOK as
+    a stream, the sense in which it is a creek)."""
+    other_senses = thesaurus.common(other, 1)
+    for pos, sense in thesaurus.common(answer, 1):
+        if (noun and pos != "noun") or sense.get(other, "") not in (None, "similar"):
+            continue
+        if not any(other_pos == pos and answer in _synonyms(other, other_sense)
+                   for other_pos, other_sense in other_senses):
+            continue  # not in the sense other has first ("roam": swan)
+        kinds = _kinds(sense)
+        if head in _synonyms(answer, sense) | kinds or any(
+                kinds and _kinds(head_sense) == kinds
+                for head_pos, head_sense in thesaurus.common(head) if head_pos == pos):
+            return True
+    return False
+
+
+def _names(thesaurus, word, other):
+    """Whether the thesaurus lists word for other, or other for word, in any of their first
+    senses."""
+    return any(other in _synonyms(word, sense) for _, sense in thesaurus.common(word)) or any(
+        word in _synonyms(other, sense) for _, sense in thesaurus.common(other))
+
+
+@functools.lru_cache(maxsize=None)
+def thesaurus():
+    """The English thesaurus, read once; thesaurus.Missing when it is not installed."""
+    return Thesaurus()
+
+
+def synonym_clash(answer, definition, others):
+    """The first of others (answers of answer's length) that definition fits as well as it fits
+    answer, by the thesaurus; else None.
+
+    A definition fits another answer when its head ("A SMALL RIVER": river) or, for a definition
+    of one or two words, the whole of it ("SMALL FRY") means the other answer in the sense in
+    which it means its own, or the other answer is a synonym of its own in the sense the head
+    tells of ("A SMALL RIVER": BROOK and CREEK); and it holds nothing else that sets its answer
+    apart: only words of size or degree, or words the thesaurus gives for the other too. A head
+    means a word when one lists the other ("CHEERFUL": GLAD) or both are shades of one adjective
+    ("RAPID" and FLEET, both only "fast"), or, when the head stands alone, the word is a kind of
+    it ("STREAM": CREEK; "A SMALL STREAM" is no river). A clue of a blank or of no thing ("YOU
+    SLEEP IN IT") fits its answer alone; one that joins two definitions ("SPEEDY, OR A
+    FAST-FLYING BIRD") fits another answer only if both do. thesaurus.Missing when the
+    thesaurus is not installed.
+    """
+    parts = _parts(definition)
+    if not parts:
+        return None
+    words = thesaurus()
+    answer_word = answer.lower()
+    for other in others:
+        other_word = other.lower()
+        if other_word == answer_word or re.search(rf"\b{other_word}\b", definition.lower()):
+            continue
+        for naming, modifiers, more, noun in parts:
+            phrase = " ".join(naming)
+            if len(naming) <= _SHORT and words.senses(phrase):
+                head, rest = phrase, [word for word in modifiers if word not in naming] + more
+            else:
+                head, rest = naming[-1], modifiers + more
+            fits = (_heads_fit(words, head, noun, not rest, answer_word, other_word)
+                    or _answer_fits(words, head, noun, answer_word, other_word))
+            if not fits or not all(word in _DEGREE or _names(words, word, other_word)
+                                   for word in rest):
+                break
+        else:
+            return other
+    return None

@@ -31,7 +31,10 @@ it says more than an article and one word ("A COLOR", "A COUCH", "A BODY PART"),
 kind of thing its answer is when the kind has another member of its length ("BUG: AN INSECT" fits BEE and
 ANT, "SAW: A TOOL FOR CUTTING WOOD" an axe, "SISTER: A GIRL IN YOUR FAMILY" a cousin), says more
 than the clue of another answer of its length ("STORY: A TALE" against "FABLE: A TALE WITH A
-MORAL"), and no two answers share one clue.
+MORAL"), says nothing the thesaurus gives for another answer of its length as well, in the sense
+in which it gives its own ("SWIFT: RAPID" fits FLEET, "BROOK: A SMALL RIVER" fits CREEK; the
+check needs Debian's package mythes-en-us and stops when it is missing), and no two answers share
+one clue.
 """
 
 import argparse
@@ -42,8 +45,9 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
 from american_english import british_sense, british_words  # noqa: E402
-from definition_fit import RELATIVE, bare_kind, covers, kind_clash  # noqa: E402
+from definition_fit import RELATIVE, bare_kind, covers, kind_clash, synonym_clash  # noqa: E402
 from family_words import one_sided  # noqa: E402
+from thesaurus import Missing  # noqa: E402
 from word_forms import names_part  # noqa: E402
 
 ROWS = 8
@@ -138,6 +142,17 @@ class Vocabulary:
             for other, other_clue in self.clue.items():
                 if other != word and len(other) == len(word) and covers(clue, other_clue):
                     sys.exit(f"{path.name}: the clue of {word} fits {other} too ({other_clue})")
+        same_length = {}
+        for word in self.clue:
+            same_length.setdefault(len(word), []).append(word)
+        for word, clue in self.clue.items():
+            try:
+                other = synonym_clash(word, clue, same_length[len(word)])
+            except Missing as missing:
+                sys.exit(str(missing))
+            if other:
+                sys.exit(f"{path.name}: the clue of {word} ({clue}) fits {other} too, by the "
+                         "thesaurus")
         self.by_length = {}
         self.index = {}
         for word in sorted(self.clue):

@@ -4,9 +4,12 @@ import pathlib
 import sys
 import tempfile
 import unittest
+from unittest import mock
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import generate as crossword  # noqa: E402
+import definition_fit  # noqa: E402
+import thesaurus  # noqa: E402
 
 
 class Checks(unittest.TestCase):
@@ -195,6 +198,46 @@ class Checks(unittest.TestCase):
         for entries in passed:
             with self.subTest(entries[0]):
                 self.assertEqual(len(self.read(entries).clue), len(entries))
+
+    def test_refuses_a_clue_the_thesaurus_gives_for_another_answer_of_its_length(self):
+        refused = [
+            ["SWIFT|RAPID", "FLEET|A NAVY'S SHIPS"],  # both are "fast"
+            ["SWIFT|VERY FAST", "FLEET|A NAVY'S SHIPS"],
+            ["MERRY|JOVIAL", "JOLLY|FOR HE'S A ___ GOOD FELLOW"],
+            ["SUNNY|CHEERFUL", "HAPPY|___ BIRTHDAY"],
+            ["BROOK|A SMALL RIVER", "CREEK|UP THE ___ WITHOUT A PADDLE"],  # kinds of stream
+            ["BROOK|A LITTLE STREAM", "CREEK|UP THE ___ WITHOUT A PADDLE"],
+            ["TOT|A SMALL CHILD", "KID|A YOUNG GOAT"],
+            ["TOT|SMALL FRY", "KID|A YOUNG GOAT"],
+            ["DAD|FATHER", "POP|A FIZZY DRINK"],
+        ]
+        for entries in refused:
+            answer, clue = entries[0].split("|")
+            other = entries[1].split("|")[0]
+            with self.subTest(entries[0]):
+                with self.assertRaisesRegex(
+                        SystemExit, rf"the clue of {answer} \({clue}\) fits {other} too"):
+                    self.read(entries)
+        passed = [
+            ["SWIFT|A BIRD THAT NESTS IN CHIMNEYS", "FLEET|A NAVY'S SHIPS"],
+            ["SWIFT|SPEEDY, OR A FAST-FLYING BIRD", "FLEET|A NAVY'S SHIPS"],  # not both
+            ["BROOK|BABBLING ___", "CREEK|UP THE ___ WITHOUT A PADDLE"],
+            ["CREEK|A SMALL STREAM", "RIVER|THE MISSISSIPPI, FOR ONE"],  # no river is small
+            ["EXAM|A BIG TEST", "QUIZ|A SHORT TEST IN CLASS"],
+            ["KID|A YOUNG GOAT", "TOT|TATER ___S"],  # another sense of KID
+            ["DAD|___ JOKE (A CORNY PUN)", "POP|A FIZZY DRINK"],
+            ["ROAM|WANDER FAR AND WIDE", "SWAN|A GRACEFUL WHITE BIRD"],  # in a sense swans have last
+        ]
+        for entries in passed:
+            with self.subTest(entries[0]):
+                self.assertEqual(len(self.read(entries).clue), len(entries))
+
+    def test_a_missing_thesaurus_stops_the_check(self):
+        with tempfile.TemporaryDirectory() as folder:
+            with mock.patch.object(definition_fit, "thesaurus",
+                                   lambda: thesaurus.Thesaurus(pathlib.Path(folder))):
+                with self.assertRaisesRegex(SystemExit, "apt-get install mythes-en-us"):
+                    self.read(["SWIFT|RAPID", "FLEET|A NAVY'S SHIPS"])
 
     def test_mending_a_clue_keeps_every_committed_grid(self):
         vocabulary = crossword.Vocabulary(crossword.CLUE_FILE)

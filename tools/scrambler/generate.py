@@ -8,7 +8,9 @@ Run from the repository root (Python 3 standard library only):
 The word check needs a list of English words: install Debian's package wamerican
 (`apt-get install wamerican`, which gives /usr/share/dict/american-english). It refuses a word
 whose letters also spell another word of that list (LISTEN and SILENT), since the player could
-type the other word and be told it is wrong. `--check` only reports whether the committed file is
+type the other word and be told it is wrong; and, with the English thesaurus of Debian's package
+mythes-en-us, a hint that fits another word of the file of the same length as well ("Rapid" for
+SWIFT beside FLEET). `--check` only reports whether the committed file is
 up to date. CI never runs this tool; its output is committed.
 
 The file holds six levels. Levels 1 to 5 each end with an entry "END","End of level n"; level 6
@@ -24,8 +26,9 @@ import sys
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools"))
 from american_english import british_sense, british_words  # noqa: E402
-from definition_fit import bare_kind, kind_clash  # noqa: E402
+from definition_fit import bare_kind, kind_clash, synonym_clash  # noqa: E402
 from family_words import one_sided  # noqa: E402
+from thesaurus import Missing  # noqa: E402
 from word_forms import names_part  # noqa: E402
 
 SOURCE = ROOT / "tools" / "scrambler" / "words.txt"
@@ -70,6 +73,9 @@ def faults(levels, index):
     if len(levels) != len(CAPACITY):
         return [f"{len(levels)} levels, not {len(CAPACITY)}"]
     seen = set()
+    same_length = collections.defaultdict(list)
+    for word, _ in (entry for entries in levels for entry in entries):
+        same_length[len(word)].append(word)
     for number, (entries, capacity, (shortest, longest)) in enumerate(
             zip(levels, CAPACITY, LENGTHS), start=1):
         if len(entries) != capacity:
@@ -101,6 +107,9 @@ def faults(levels, index):
             if clash:
                 found.append(f"{word}: the hint says only that it is {clash[0]}: it fits "
                              f"{', '.join(clash[1])} too")
+            other = synonym_clash(word, hint, same_length[len(word)])
+            if other:
+                found.append(f"{word}: the hint fits {other} too, by the thesaurus")
             others = index["".join(sorted(word.lower()))] - {word.lower()}
             if others:
                 found.append(f"{word}: its letters also spell {', '.join(sorted(others))}")
@@ -123,7 +132,10 @@ def main():
     if not WORD_LIST.exists():
         sys.exit(f"{WORD_LIST} is missing: apt-get install wamerican")
     levels = read_levels()
-    found = faults(levels, anagram_index())
+    try:
+        found = faults(levels, anagram_index())
+    except Missing as missing:
+        sys.exit(str(missing))
     if found:
         sys.exit("\n".join(found))
     content = render(levels)

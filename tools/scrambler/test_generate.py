@@ -68,6 +68,20 @@ class Checks(unittest.TestCase):
         self.assertEqual(refused, {"GNAT", "KITE", "NIECE", "MOTEL", "SPRUCE", "CABBAGE",
                                    "NEPHEW", "SEPTEMBER"})
 
+    def test_refuses_a_hint_that_the_thesaurus_gives_for_another_word_of_its_length(self):
+        levels = [[("CUP", "You drink hot tea from this")] for _ in scrambler.CAPACITY]
+        levels[0] += [("TOT", "A small child"), ("KID", "A young goat")]
+        levels[1] += [("MERRY", "Jovial"), ("JOLLY", "For he's a ___ good fellow"),
+                      ("SWIFT", "Very fast"), ("FLEET", "A navy's ships"),
+                      ("HAPPY", "How you feel on your birthday"), ("BROOK", "A small river"),
+                      ("CREEK", "Up the ___ without a paddle")]
+        found = scrambler.faults(levels, collections.defaultdict(set))
+        refused = {fault for fault in found if "by the thesaurus" in fault}
+        self.assertEqual(refused, {"MERRY: the hint fits JOLLY too, by the thesaurus",
+                                   "TOT: the hint fits KID too, by the thesaurus",
+                                   "SWIFT: the hint fits FLEET too, by the thesaurus",
+                                   "BROOK: the hint fits CREEK too, by the thesaurus"})
+
     def test_refuses_a_hint_of_one_side_of_the_family_or_of_a_british_sense(self):
         levels = [[("CUP", "You drink hot tea from this")] for _ in scrambler.CAPACITY]
         levels[0].append(("AUNT", "Your mother's sister"))

@@ -27,7 +27,7 @@ constexpr ClueEntry kPuzzle01Down[] = {
     {"22", "LOT", "A GREAT DEAL", "100"},
     {"23", "MAT", "WELCOME ___ AT THE DOOR", "102"},
     {"24", "NIB", "A PEN'S POINT", "104"},
-    {"25", "DUE", "OWED", "106"},
+    {"25", "DUE", "PAST ___ (LATE)", "106"},
 };
 constexpr ClueEntry kPuzzle01Across[] = {
     {"10", "MINUTE", "SIXTY SECONDS", "18"},
@@ -189,8 +189,8 @@ constexpr ClueEntry kPuzzle06Across[] = {
     {"11", "PANCAKE", "A FLAPJACK TOPPED WITH SYRUP", "22"},
     {"12", "CORE", "THE MIDDLE OF AN APPLE", "32"},
     {"13", "SATELLITE", "IT ORBITS THE EARTH", "54"},
-    {"14", "DAD", "FATHER", "64"},
-    {"15", "ROAM", "WANDER", "68"},
+    {"14", "DAD", "___ JOKE (A CORNY PUN)", "64"},
+    {"15", "ROAM", "WANDER FAR AND WIDE", "68"},
     {"16", "ATHLETE", "ONE WHO COMPETES IN SPORTS", "92"},
     {"19", "ENERGY", "THE POWER TO DO WORK", "102"},
     {"21", "METEOR", "A SHOOTING STAR", "127"},
@@ -426,7 +426,7 @@ constexpr ClueEntry kPuzzle13Across[] = {
 
 constexpr ClueEntry kPuzzle14Down[] = {
     {"  1", "COAL", "A BLACK FUEL", "1"},
-    {"  2", "TIDY", "NEAT", "3"},
+    {"  2", "TIDY", "NEAT AND IN ORDER", "3"},
     {"  3", "MENU", "A LIST OF DISHES", "5"},
     {"  4", "YAP", "A SMALL DOG'S BARK", "7"},
     {"  5", "TACO", "A MEXICAN FOLDED TORTILLA", "9"},
