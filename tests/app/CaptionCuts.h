@@ -9,6 +9,7 @@
 #include <QCalendarWidget>
 #include <QGroupBox>
 #include <QLabel>
+#include <QTextDocument>
 #include <QToolButton>
 
 namespace CaptionCuts {
@@ -22,6 +23,12 @@ inline bool insideComposedControl(const QWidget& widget, const QWidget& window) 
         }
     }
     return false;
+}
+
+// A label's text marked up (an underlined access key), shown as its document lays it out.
+inline bool isRichText(const QLabel& label) {
+    return label.textFormat() == Qt::RichText ||
+           (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(label.text()));
 }
 
 inline QString describe(const QWidget& control, const QString& text, int needed, int room) {
@@ -74,7 +81,7 @@ inline QString cutIn(const QWidget& control) {
         return cutInButton(*button);
     }
     if (const auto* label = qobject_cast<const QLabel*>(&control)) {
-        if (label->text().isEmpty() || label->textFormat() == Qt::RichText) {
+        if (label->text().isEmpty()) {
             return {};
         }
         if (label->wordWrap()) {

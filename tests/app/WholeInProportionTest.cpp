@@ -13,21 +13,27 @@
 #include "PlannerWindow.h"
 #include "PrintPanelOpenings.h"
 #include "QuizWindow.h"
+#include "QuotesWindow.h"
 #include "RegisterWindows.h"
+#include "ScramblerWindow.h"
 #include "Services.h"
 #include "SettingsFile.h"
 #include "ShapeControl.h"
 #include "ThoughtsWindow.h"
 #include "Toolbar.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QFontInfo>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -89,15 +95,42 @@ bool overlap(const QRect& one, const QRect& other, int slack) {
 // What of a control must show: a label's text where it stands in the label, the whole of any
 // other control.
 QRect shownPart(const QWidget& control) {
+    if (const auto* option = qobject_cast<const QAbstractButton*>(&control);
+        option != nullptr && option->isCheckable() && !option->text().isEmpty() &&
+        (qobject_cast<const QRadioButton*>(option) != nullptr ||
+         qobject_cast<const QCheckBox*>(option) != nullptr)) {
+        // An option shows its indicator and its caption beside it, level with each other.
+        const bool radio = qobject_cast<const QRadioButton*>(option) != nullptr;
+        QStyleOptionButton style;
+        style.initFrom(option);
+        const QRect indicator = option->style()->subElementRect(
+            radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &style, option);
+        const QRect contents = option->style()->subElementRect(
+            radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &style, option);
+        const QSize text = option->fontMetrics().size(Qt::TextShowMnemonic, option->text());
+        return QStyle::alignedRect(option->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter,
+                                   text, contents)
+            .united(indicator)
+            .translated(control.pos());
+    }
     const auto* label = qobject_cast<const QLabel*>(&control);
-    if (label == nullptr || label->text().isEmpty() || label->wordWrap() ||
-        label->textFormat() == Qt::RichText) {
+    if (label == nullptr || label->text().isEmpty() || label->wordWrap()) {
         return control.geometry();
     }
-    // Blanks at the end of a text take room but show nothing.
-    static const QRegularExpression trailingBlanks(QStringLiteral("\\s+$"));
-    const QString shown = QString(label->text()).remove(trailingBlanks);
-    const QSize text = label->fontMetrics().size(Qt::TextShowMnemonic, shown);
+    QSize text;
+    if (CaptionCuts::isRichText(*label)) {
+        // Marked-up text (an underlined access key) takes what its document lays out.
+        QTextDocument document;
+        document.setDefaultFont(label->font());
+        document.setDocumentMargin(0);
+        document.setHtml(label->text());
+        text = document.size().toSize();
+    } else {
+        // Blanks at the end of a text take room but show nothing.
+        static const QRegularExpression trailingBlanks(QStringLiteral("\\s+$"));
+        const QString shown = QString(label->text()).remove(trailingBlanks);
+        text = label->fontMetrics().size(Qt::TextShowMnemonic, shown);
+    }
     return QStyle::alignedRect(label->layoutDirection(), label->alignment(), text,
                                label->contentsRect())
         .translated(control.pos());
@@ -119,16 +152,14 @@ QWidgetList shownControls(const QWidget& window) {
     return shown;
 }
 
-// A control reaching past its container's inside (a framed panel's bevel included) or past the
-// window loses what is outside.
+// A control reaching past its container's inside (a framed panel's bevel, a frame's line and the
+// band of its caption included) or past the window loses what is outside, or covers the frame.
 QStringList cutControls(const QWidget& window, const QWidgetList& controls) {
     const int slack = slackOf(window);
     QStringList cuts;
     for (const QWidget* control : controls) {
         const QWidget* container = control->parentWidget();
-        const auto* frame = qobject_cast<const QFrame*>(container);
-        const QRect room =
-            frame != nullptr && container != &window ? frame->contentsRect() : container->rect();
+        const QRect room = container != &window ? container->contentsRect() : container->rect();
         const QRect shown = shownPart(*control);
         if (!inside(room, shown, slack)) {
             cuts.append(QStringLiteral("%1 %2 reaches past the inside of %3 %4")
@@ -143,9 +174,17 @@ QStringList cutControls(const QWidget& window, const QWidgetList& controls) {
     return cuts;
 }
 
+// Whether a control lies wholly within a sibling's outline that is drawn to be stacked with: a
+// label on its picture or panel, an edit over its list's box, a card's picture under its cover.
+// A view that scrolls what it shows (a print preview, a list, a grid) is none: what stands on it
+// covers its content and its frame.
+bool stackedWith(const QRect& shown, const QWidget& outer, int edge) {
+    return qobject_cast<const QAbstractScrollArea*>(&outer) == nullptr &&
+           inside(outer.geometry(), shown, edge);
+}
+
 // Two controls side by side in one container that share more than a border: one hides part of
-// the other. A control standing wholly inside another one's inside (a label on its ground) is
-// placed there.
+// the other.
 QStringList overlappingControls(const QWidget& window, const QWidgetList& controls) {
     const int slack = sharedEdgeOf(window);
     const int edge = slackOf(window);
@@ -165,11 +204,9 @@ QStringList overlappingControls(const QWidget& window, const QWidgetList& contro
             const QWidget& b = *controls[other];
             const QRect shownA = shownPart(a);
             const QRect shownB = shownPart(b);
-            // One control stacked wholly over or under another (a label on its ground, a banner
-            // over the panel it stands for) is placed so.
             if (a.parentWidget() != b.parentWidget() || (drawn(a) && drawn(b)) ||
-                !overlap(shownA, shownB, slack) || inside(a.geometry(), shownB, edge) ||
-                inside(b.geometry(), shownA, edge)) {
+                !overlap(shownA, shownB, slack) || stackedWith(shownB, a, edge) ||
+                stackedWith(shownA, b, edge)) {
                 continue;
             }
             overlaps.append(
@@ -312,7 +349,15 @@ const std::vector<Opening>& openings() {
                    click(static_cast<CrosswordWindow&>(window).levelOptions[1]);
                    playCrossword(window);
                }}}},
-            {"Quotes", toolbarButton(3), {kOpened}},
+            {"Quotes",
+             toolbarButton(3),
+             {kOpened, {"in play", clicking(&QuotesWindow::startButton)}},
+             // Draws spread over the whole range, so the quote's words are shuffled.
+             [](FakePlatform& fake) {
+                 for (int draw = 1; draw <= 500; ++draw) {
+                     fake.random.draws.push_back(std::fmod(draw * 0.618034, 1.0));
+                 }
+             }},
             {"Hangman",
              toolbarButton(4),
              {kOpened, {"in play", clicking(&HangmanWindow::startButton)}}},
@@ -332,7 +377,9 @@ const std::vector<Opening>& openings() {
             {"MatchingLevel2",
              toolbarButton(7),
              {kOpened, {"in play", clicking(&MatchingWindow::startButton)}}},
-            {"Scrambler", toolbarButton(8), {kOpened}},
+            {"Scrambler",
+             toolbarButton(8),
+             {kOpened, {"in play", clicking(&ScramblerWindow::startButton)}}},
             {"Birthyear", toolbarButton(9), {kOpened}},
             {"GeneralThoughts",
              toolbarButton(10),

@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 
 namespace {
 
@@ -29,25 +31,45 @@ ShapeControl* shape(QWidget* parent, ShapeControl::Kind kind, const QColor& fill
     return piece;
 }
 
-// The frame's caption is drawn by a label over the frame's line: its access key is shown but
-// not taken, since the window's "&Help" menu owns Alt+H. It covers the line with the face colour
-// of the panel under the frame, never the window's background, which would look like a selection.
-void captionWithoutAccessKey(QGroupBox* frame, const QString& caption) {
-    const qsizetype marker = caption.indexOf('&');
-    QString shown = caption.toHtmlEscaped();
-    if (marker >= 0 && marker + 1 < caption.size()) {
-        shown = caption.left(marker).toHtmlEscaped() + "<u>" +
-                QString(caption.at(marker + 1)).toHtmlEscaped() + "</u>" +
-                caption.mid(marker + 2).toHtmlEscaped();
+// A frame whose caption shows its access key but does not take it, since the window's "&Help"
+// menu owns Alt+H: the caption is drawn where the style draws a frame's title, on the frame's
+// line like any other frame's, and no shortcut is registered for it.
+class FrameWithShownKey : public QGroupBox {
+public:
+    FrameWithShownKey(const QString& caption, QWidget* parent)
+        : QGroupBox(parent), caption_(caption) {
+        setAccessibleName(QString(caption).remove('&').trimmed());
+        fitContentsToCaption();
     }
-    auto* title = new QLabel(shown, frame);
-    title->setTextFormat(Qt::RichText);
-    title->setAutoFillBackground(true);
-    title->setBackgroundRole(QPalette::Button);
-    title->move(Twips::toPixels(120), 0);
-    title->adjustSize();
-    frame->setAccessibleName(QString(caption).remove('&').trimmed());
-}
+
+protected:
+    void initStyleOption(QStyleOptionGroupBox* option) const override {
+        QGroupBox::initStyleOption(option);
+        option->text = caption_;
+        option->subControls |= QStyle::SC_GroupBoxLabel;
+    }
+
+    void changeEvent(QEvent* event) override {
+        QGroupBox::changeEvent(event);
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+            fitContentsToCaption();
+        }
+    }
+
+private:
+    // The inside starts under the caption, as a titled frame's does.
+    void fitContentsToCaption() {
+        QStyleOptionGroupBox option;
+        initStyleOption(&option);
+        const QRect inside = style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                     QStyle::SC_GroupBoxContents, this);
+        setContentsMargins(inside.left() - option.rect.left(), inside.top() - option.rect.top(),
+                           option.rect.right() - inside.right(),
+                           option.rect.bottom() - inside.bottom());
+    }
+
+    QString caption_;
+};
 
 constexpr int kLetterLefts[] = {75,   400,  730,  1060, 1390, 1730, 2060,
                                 2390, 2715, 3045, 3375, 3700, 4030};
@@ -112,9 +134,9 @@ void HangmanWindow::buildOptionFrames() {
 
     displayPanel = panel(boardPanel, 2670, 322, 2175, 1210);
     displayPanel->setObjectName("SSPanel11");
-    displayFrame = place(new QGroupBox(displayPanel), 90, 109, 1995, 957);
+    displayFrame =
+        place(new FrameWithShownKey(" &Hangman Display", displayPanel), 90, 109, 1995, 957);
     displayFrame->setObjectName("Frame1");
-    captionWithoutAccessKey(displayFrame, " &Hangman Display");
     orderOptions_ = new OptionGroup(this);
     const char* const orders[] = {"In Order", "In Random Order"};
     for (int i = 0; i < 2; ++i) {

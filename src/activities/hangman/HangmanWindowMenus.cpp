@@ -65,7 +65,6 @@ void HangmanWindow::attachPopupToControls() {
     QList<QWidget*> controls = {
         displayFrame,   wordLevelFrame, backgroundPicture, systemColourLabel, boardPanel,
         wordLevelPanel, keyboardPanel,  figurePanel,       gallowsPlatform,   mainPanelGround};
-    controls.append(displayFrame->findChild<QLabel*>()); // the frame's caption
     for (QRadioButton* option : wordLevelOptions) {
         controls.append(option);
     }

@@ -191,7 +191,7 @@ void QuotesWindow::buildButtonBar() {
     timerFrame = frame(buttonBar, "&Timer", 50, 2030, 1570, 1250);
     timerFrame->setObjectName("Frame3D1");
     timerOptions =
-        options(this, timerFrame, "Option3D1", {"Off", "On"}, {{100, 250}, {800, 250}}, 650);
+        options(this, timerFrame, "Option3D1", {"Off", "On"}, {{100, 300}, {800, 300}}, 650);
     timerGauge = panel(timerFrame, 100, 600, 1370, 330);
     timerGauge->setObjectName("Panel3D5");
     timerGauge->setAccessibleName("Timer gauge");

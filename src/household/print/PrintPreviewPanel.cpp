@@ -31,7 +31,8 @@ PrintPreviewPanel::PrintPreviewPanel(Services& services, Config config, QWidget*
     : Panel3D(parent), services_(services), config_(std::move(config)) {
     preview = new PrintPreview(services_.printer, services_.clipboard, this);
     preview->setObjectName("VSPrinter1");
-    place(preview, 3555, 118, 5330, 6525);
+    // The preview begins under the corner buttons over its right end, clear of its frame.
+    place(preview, 3555, 360, 5330, 6283);
 
     const bool flat = !config_.threeD;
     optionFrames[0] = new QGroupBox(tr("Print Range"), this);
@@ -94,7 +95,7 @@ PrintPreviewPanel::PrintPreviewPanel(Services& services, Config config, QWidget*
     sampleText->setObjectName("Panel3d82");
     sampleText->setAccessibleName(tr("Sample"));
     sampleText->setCaptionFitted(true);
-    place(sampleText, 330, 245, 2490, 630);
+    place(sampleText, 330, 300, 2490, 630);
 
     const struct {
         const char* caption;
@@ -395,12 +396,6 @@ void PrintPreviewPanel::loadGuideLineChoice() {
 }
 
 void PrintPreviewPanel::activate() {
-    // The corner buttons stand at the top of the preview, inside its frame, at any size of the
-    // window.
-    const int top = preview->y() + preview->frameWidth();
-    for (QPushButton* corner : {enlargeButton, autoSizeButton}) {
-        corner->move(corner->x(), top);
-    }
     services_.program.PreviewNormalWidth = Twips::fromPixelsRounded(preview->width());
     services_.program.PreviewNormalLeft = Twips::fromPixelsRounded(preview->x());
 }

@@ -411,13 +411,17 @@ TEST_F(HangmanWindowTest, TheRightButtonPopsTheOptionsMenuUpOnTheBoardOnly) {
     }
 }
 
-TEST_F(HangmanWindowTest, TheDisplayFramesCaptionLiesOnThePanelsFaceNotTheWindowsBlue) {
+// The Hangman Display frame looks as the Word Level frame beside it: one frame, its caption
+// where the style puts a frame's title, over the panel's face and not the window's blue, and the
+// options under it.
+TEST_F(HangmanWindowTest, TheDisplayFrameShowsItsCaptionAsTheWordLevelFrameDoes) {
     services.program.Background = qint32{0xFF0000}; // blue
     open();
-    auto* title = window->displayFrame->findChild<QLabel*>();
-    ASSERT_NE(title, nullptr);
-    ASSERT_TRUE(title->text().contains("angman Display")); // the H is underlined
-    const QImage drawn = title->grab().toImage();
+    EXPECT_EQ(window->displayFrame->findChild<QLabel*>(), nullptr);
+    EXPECT_EQ(window->displayFrame->contentsRect().top(),
+              window->wordLevelFrame->contentsRect().top());
+    EXPECT_EQ(window->displayFrame->accessibleName(), "Hangman Display");
+    const QImage drawn = window->displayPanel->grab(window->displayFrame->geometry()).toImage();
     EXPECT_EQ(QColor(drawn.pixel(0, 0)).rgb(), window->displayPanel->backColour().rgb());
     EXPECT_NE(QColor(drawn.pixel(0, 0)).rgb(), QColor(0, 0, 255).rgb());
 }

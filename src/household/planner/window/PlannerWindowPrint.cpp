@@ -104,7 +104,7 @@ void PlannerWindow::buildPrintPreview() {
     panel.place(panel.settingLabels[0], 105, 3642, 795, 209);
     panel.place(panel.settingPanels[1], 930, 3616, 585, 314);
     panel.place(panel.sampleFrame, 195, 3946, 3240, 1000);
-    panel.place(panel.sampleText, 330, 230, 2490, 660);
+    panel.place(panel.sampleText, 330, 290, 2490, 660);
     const struct {
         int index, left, top, width, height;
     } buttons[] = {{0, 565, 5000, 2425, 390},
@@ -116,7 +116,7 @@ void PlannerWindow::buildPrintPreview() {
         panel.place(panel.commandButtons.at(std::size_t(b.index)), b.left, b.top, b.width,
                     b.height);
     }
-    panel.place(panel.preview, 3540, 105, 6030, 6945);
+    panel.place(panel.preview, 3540, 405, 6030, 6645);
     panel.place(panel.autoSizeButton, 7790, 141, 795, 219);
     panel.place(panel.enlargeButton, 8790, 141, 750, 219);
 

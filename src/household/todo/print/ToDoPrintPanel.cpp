@@ -44,22 +44,27 @@ ToDoPrintPanel::ToDoPrintPanel(Services& services, Hooks hooks, QWidget* parent)
     preview->setObjectName("SSPanel80");
 
     // The left column makes room for the window's own options under the print range: the three
-    // frames share the height the thoughts window's two take, each row under the one above it.
-    preview->place(preview->optionFrames[0], 195, 101, 3236, 560);
-    preview->place(preview->printRangeOption, 300, 230, 2800, 280);
-    preview->place(preview->optionFrames[2], 195, 700, 3236, 820);
+    // frames share the height the thoughts window's two take. In each frame the rows begin under
+    // its caption and follow one another at one pitch, each box and option at one left edge.
+    constexpr int kFirstRow = 290;
+    constexpr int kPitch = 240;
+    constexpr int kRowLeft = 300;
+    preview->place(preview->optionFrames[0], 195, 101, 3236, 600);
+    preview->place(preview->printRangeOption, kRowLeft, kFirstRow, 2800, kPitch);
+    preview->place(preview->optionFrames[2], 195, 721, 3236, 820);
     gridLinesBox = new QCheckBox(tr("Print Grid Lines"), preview->optionFrames[2]);
     gridLinesBox->setObjectName("SSCheck80");
-    preview->place(gridLinesBox, 300, 220, 2850, 260);
+    preview->place(gridLinesBox, kRowLeft, kFirstRow, 2850, kPitch);
     asOfDateBox = new QCheckBox(tr("Print 'As of' date on each page"), preview->optionFrames[2]);
     asOfDateBox->setObjectName("SSCheck81");
-    preview->place(asOfDateBox, 300, 500, 2850, 260);
-    preview->place(preview->optionFrames[1], 195, 1560, 3236, 1060);
+    preview->place(asOfDateBox, kRowLeft, kFirstRow + kPitch, 2850, kPitch);
+    preview->place(preview->optionFrames[1], 195, 1561, 3236, 1060);
     for (int index = 0; index < 2; ++index) {
-        preview->place(preview->guideLineOptions->button(index), 300, 220 + index * 260, 2292, 260);
+        preview->place(preview->guideLineOptions->button(index), kRowLeft,
+                       kFirstRow + index * kPitch, 2292, kPitch);
     }
-    preview->place(preview->settingLabels[2], 120, 790, 990, 194);
-    preview->place(preview->settingPanels[2], 1139, 745, 2007, 290);
+    preview->place(preview->settingLabels[2], 120, kFirstRow + 2 * kPitch + 40, 990, 194);
+    preview->place(preview->settingPanels[2], 1139, kFirstRow + 2 * kPitch, 2007, 250);
     connect(gridLinesBox, &QCheckBox::toggled, this, &ToDoPrintPanel::SetGridLinesOption);
     connect(asOfDateBox, &QCheckBox::toggled, this, &ToDoPrintPanel::SetAsOfDateOption);
     connect(preview->printRangeOption, &QRadioButton::clicked, this, &ToDoPrintPanel::rebuild);
