@@ -38,7 +38,10 @@ class FrameWithShownKey : public QGroupBox {
 public:
     FrameWithShownKey(const QString& caption, QWidget* parent)
         : QGroupBox(parent), caption_(caption) {
-        setAccessibleName(QString(caption).remove('&').trimmed());
+        // The title without its marker takes no key; the style also needs a title to keep the
+        // frame's line under the caption rather than round it.
+        setTitle(QString(caption).remove('&'));
+        setAccessibleName(title().trimmed());
         fitContentsToCaption();
     }
 
