@@ -2,6 +2,7 @@
 // or changes on the screen after a key (a caption, a label, a panel's text) is where the focus
 // goes or is told, as a sighted person reads it there.
 #include "AccessibilityEvents.h"
+#include "Command3D.h"
 #include "FakePlatform.h"
 #include "ModalShower.h"
 #include "Panel3D.h"
@@ -15,6 +16,7 @@
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTest>
@@ -100,19 +102,28 @@ QString shownText(const QWidget& control) {
 
 using Texts = QMap<const QWidget*, QString>;
 
-// A control that takes the focus, or one inside it, is read where the focus goes: a command's new
-// caption (a command button is reached by its access key too), a table's cells. (A control out of
-// the Tab order while a panel holds the keyboard comes back into it with the panel's close.)
-bool readWhereFocused(const QWidget& control, const QWidget& window) {
-    if (qobject_cast<const QAbstractButton*>(&control) != nullptr) {
+// A command button, read by its caption; a game's cell or field drawn as a button is not one.
+bool isCommand(const QWidget& control) {
+    return qobject_cast<const QPushButton*>(&control) != nullptr &&
+           qobject_cast<const Command3D*>(&control) == nullptr;
+}
+
+// Whether a text is read where the focus went after the key: it is the focused control's own
+// (what is typed in a field shows there), or its focus child (a table's current cell) reads it.
+// Being in or under a control that could take the focus is not enough.
+bool readWhereFocused(const QWidget& control, const QStringList& read) {
+    QWidget* focused = QApplication::focusWidget();
+    if (focused == nullptr || (&control != focused && !focused->isAncestorOf(&control))) {
+        return false;
+    }
+    if (&control == focused) {
         return true;
     }
-    for (const QWidget* up = &control; up != nullptr && up != &window; up = up->parentWidget()) {
-        if (up->focusPolicy() != Qt::NoFocus) {
-            return true;
-        }
-    }
-    return false;
+    QAccessibleInterface* child = QAccessible::queryAccessibleInterface(focused)->focusChild();
+    return child != nullptr && containsWords(words(child->text(QAccessible::Name) + ' ' +
+                                                   child->text(QAccessible::Description) + ' ' +
+                                                   child->text(QAccessible::Value)),
+                                             read);
 }
 
 // The texts a person reads in the window. The status bar is left out: it repeats the window's
@@ -130,17 +141,44 @@ Texts visibleTexts(const QWidget& window) {
     return texts;
 }
 
-// What the controls Tab reaches read: a caption that names one of them (a list's, a frame's) is
-// heard when the focus gets there.
-QStringList readOnReaching(const QWidget& window) {
-    QStringList read;
+// Whether a command is reached by its access key (Alt and its marked letter) wherever the focus is.
+bool reachedByAccessKey(const QWidget& control) {
+    return isCommand(control) && control.isEnabled() &&
+           !QKeySequence::mnemonic(shownText(control)).isEmpty();
+}
+
+// What the controls Tab or an access key reaches read, each by the control: a caption that names
+// another of them (a list's, a frame's) is heard when the focus gets there.
+QMap<const QWidget*, QString> readOnReaching(const QWidget& window) {
+    QMap<const QWidget*, QString> read;
     for (QWidget* control : window.findChildren<QWidget*>()) {
-        if (control->isVisibleTo(&window) && (control->focusPolicy() & Qt::TabFocus) != 0) {
+        if (control->isVisibleTo(&window) &&
+            ((control->focusPolicy() & Qt::TabFocus) != 0 || reachedByAccessKey(*control))) {
             QAccessibleInterface* object = QAccessible::queryAccessibleInterface(control);
-            read << object->text(QAccessible::Name) << object->text(QAccessible::Description);
+            read.insert(control, words(object->text(QAccessible::Name) + ' ' +
+                                       object->text(QAccessible::Description))
+                                     .join(' '));
         }
     }
     return read;
+}
+
+// Whether control shows in a table read cell by cell where the keys reach it (a puzzle's grid)
+// whose shape was heard as it showed ("8 rows by 13 columns"): its cells are read by keys, as
+// the person who heard of it chooses, and need not be told one by one.
+bool inGridToldByShape(const QWidget& control, const QStringList& heard) {
+    for (const QWidget* up = control.parentWidget(); up != nullptr; up = up->parentWidget()) {
+        QAccessibleInterface* object =
+            QAccessible::queryAccessibleInterface(const_cast<QWidget*>(up));
+        QAccessibleTableInterface* table = object != nullptr ? object->tableInterface() : nullptr;
+        if (table != nullptr) {
+            return up->focusPolicy() != Qt::NoFocus &&
+                   containsWords(heard, words(QStringLiteral("%1 rows by %2 columns")
+                                                  .arg(table->rowCount())
+                                                  .arg(table->columnCount())));
+        }
+    }
+    return false;
 }
 
 QString describe(const QWidget& control) {
@@ -222,19 +260,22 @@ protected:
         heard.removeOne(step.typed.toLower());
         QStringList unheard;
         const Texts after = visibleTexts(window);
-        QStringList reachable;
-        for (const QString& text : readOnReaching(window)) {
-            reachable << words(text).join(' ');
-        }
+        const QMap<const QWidget*, QString> reachable = readOnReaching(window);
         for (auto shown = after.begin(); shown != after.end(); ++shown) {
             const QStringList read = words(shown.value());
-            const bool named =
-                std::any_of(reachable.begin(), reachable.end(), [&](const QString& name) {
-                    return containsWords(name.split(' '), read);
-                });
-            if (before.value(shown.key()) != shown.value() &&
-                !readWhereFocused(*shown.key(), window) && !named && !containsWords(heard, read) &&
-                !containsWords(heard, spelled(read))) {
+            // A command's caption is read where Tab or its access key reaches it; any other
+            // control's own text is no caption naming it: it is read only where the focus is.
+            bool named = false;
+            for (auto name = reachable.begin(); name != reachable.end() && !named; ++name) {
+                named = (name.key() != shown.key() || isCommand(*shown.key())) &&
+                        containsWords(name.value().split(' '), read);
+            }
+            // A text is heard where the focus went after the key (the focused control's, its
+            // focus child's) or as it is told: being in or under a control that could take the
+            // focus is not enough.
+            if (words(before.value(shown.key())) != read && !named &&
+                !readWhereFocused(*shown.key(), read) && !inGridToldByShape(*shown.key(), heard) &&
+                !containsWords(heard, read) && !containsWords(heard, spelled(read))) {
                 unheard << QStringLiteral("%1 shows \"%2\"; heard \"%3\"")
                                .arg(describe(*shown.key()), shown.value(), heard.join(' '));
             }
