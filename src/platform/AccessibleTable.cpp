@@ -6,6 +6,15 @@
 #include <QPointer>
 #include <QWidget>
 
+namespace {
+
+// The first column of the cells the table gives by row and column.
+int firstTableCol(const TableReading& reading) {
+    return reading.headerColsReadInRow() ? 0 : reading.headerCols();
+}
+
+} // namespace
+
 QPoint TableReading::cellAt(QPoint point) const {
     for (int row = 0; row < rows(); ++row) {
         for (int col = 0; col < cols(); ++col) {
@@ -79,8 +88,9 @@ public:
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
-        // Headers are no cells of the table: they carry no table coordinates.
-        return type == QAccessible::TableCellInterface && isValid() && isBodyCell()
+        // Headers are no cells of the table, they carry no table coordinates, but for the header
+        // columns read in their rows.
+        return type == QAccessible::TableCellInterface && isValid() && isTableCell()
                    ? static_cast<QAccessibleTableCellInterface*>(this)
                    : nullptr;
     }
@@ -100,7 +110,7 @@ public:
         }
         return headers;
     }
-    int columnIndex() const override { return isValid() ? col_ - reading_->headerCols() : -1; }
+    int columnIndex() const override { return isValid() ? col_ - firstTableCol(*reading_) : -1; }
     int rowIndex() const override { return isValid() ? row_ - reading_->headerRows() : -1; }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
@@ -114,6 +124,9 @@ public:
 private:
     bool isBodyCell() const {
         return row_ >= reading_->headerRows() && col_ >= reading_->headerCols();
+    }
+    bool isTableCell() const {
+        return row_ >= reading_->headerRows() && col_ >= firstTableCol(*reading_);
     }
 
     QPointer<QWidget> control_;
@@ -167,15 +180,15 @@ public:
         if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) {
             return nullptr;
         }
-        return cell(row + reading_->headerRows(), column + reading_->headerCols());
+        return cell(row + reading_->headerRows(), column + firstTableCol(*reading_));
     }
-    int columnCount() const override { return reading_->cols() - reading_->headerCols(); }
+    int columnCount() const override { return reading_->cols() - firstTableCol(*reading_); }
     int rowCount() const override { return reading_->rows() - reading_->headerRows(); }
     // A column is described by its headings, a row by its header cells.
     QString columnDescription(int column) const override {
         QStringList headings;
         for (int row = 0; row < reading_->headerRows(); ++row) {
-            headings.append(reading_->cellText(row, column + reading_->headerCols()));
+            headings.append(reading_->cellText(row, column + firstTableCol(*reading_)));
         }
         return headings.join(' ').simplified();
     }
@@ -210,9 +223,9 @@ public:
         // already) in the changed range tells its new text, so that a focus move onto it later
         // reads what shows.
         const QRect changed(QPoint(event->firstColumn(), event->firstRow()) +
-                                QPoint(reading_->headerCols(), reading_->headerRows()),
+                                QPoint(firstTableCol(*reading_), reading_->headerRows()),
                             QPoint(event->lastColumn(), event->lastRow()) +
-                                QPoint(reading_->headerCols(), reading_->headerRows()));
+                                QPoint(firstTableCol(*reading_), reading_->headerRows()));
         QList<int> renamed; // gathered first: telling may make cells
         for (auto made = cells_.cbegin(); made != cells_.cend(); ++made) {
             const int row = int(made.key() >> 32);
@@ -298,15 +311,15 @@ void textsChanged(QWidget& control, const TableReading& reading, int firstRow, i
         return;
     }
     // Headings are not rows of the table: a changed heading is told as a new table.
-    if (firstRow < reading.headerRows() || firstCol < reading.headerCols()) {
+    if (firstRow < reading.headerRows() || firstCol < firstTableCol(reading)) {
         shapeChanged(control);
         return;
     }
     QAccessibleTableModelChangeEvent event(&control, QAccessibleTableModelChangeEvent::DataChanged);
     event.setFirstRow(firstRow - reading.headerRows());
-    event.setFirstColumn(firstCol - reading.headerCols());
+    event.setFirstColumn(firstCol - firstTableCol(reading));
     event.setLastRow(lastRow - reading.headerRows());
-    event.setLastColumn(lastCol - reading.headerCols());
+    event.setLastColumn(lastCol - firstTableCol(reading));
     QAccessible::updateAccessibility(&event);
 }
 

@@ -13,7 +13,8 @@ class QWidget;
 // What a control that shows a table (a grid, a board of cells, a printed page) gives a screen
 // reader: rows and columns of cells, each read by its text, the first header rows read as column
 // headers and the first header columns as row headers, and a current cell. Rows and columns count
-// the headers; the table read has the others.
+// the headers; the table read has the others, and the header columns too where they are read in
+// their rows.
 class TableReading {
 public:
     virtual ~TableReading() = default;
@@ -36,6 +37,10 @@ public:
     // row at each new row would read a row of days for one day (a month's days), a pane whose
     // cells are read one by one.
     virtual QAccessible::Role role() const { return QAccessible::Table; }
+    // Whether the header columns are columns of the table as well as the headers of their rows:
+    // a screen reader that reads a table's whole row at each new row then reads a row's heading
+    // with it (a chart's year, a list's item number), which it never does for a header alone.
+    virtual bool headerColsReadInRow() const { return false; }
 };
 
 namespace AccessibleTable {

@@ -10,7 +10,7 @@
 namespace {
 
 // The grid as a table: its fixed rows are the headers of its columns, its fixed columns those of
-// its rows, and the cells are read by their texts as shown.
+// its rows and the first columns of the table, and the cells are read by their texts as shown.
 class GridReading : public TableReading {
 public:
     explicit GridReading(GridControl* grid) : grid_(grid) {}
@@ -41,6 +41,8 @@ public:
         return {grid_->col(), grid_->headerCurrent() ? grid_->fixedRows() - 1 : grid_->row()};
     }
     bool editable() const override { return grid_->editable() != 0; }
+    // A fixed column names its row (a chart's year, a list's item number): read with the row.
+    bool headerColsReadInRow() const override { return true; }
 
 private:
     QPointer<GridControl> grid_;

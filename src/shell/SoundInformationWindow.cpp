@@ -1,5 +1,7 @@
 #include "SoundInformationWindow.h"
 
+#include "Announcement.h"
+
 #include "Cp1252.h"
 #include "DialogPlacement.h"
 #include "DialogWindow.h"
@@ -321,12 +323,21 @@ void SoundInformationWindow::setSoundOption(const SoundGroup& group, int index) 
     group.files->setEnabled(fromList);
     group.test->setEnabled(fromList);
     if (!fromList) {
-        group.label->setText(kNoneSelected);
+        showChosenSound(group, kNoneSelected);
     } else if (group.saved != kBeep && group.saved != kNoSound) {
-        group.label->setText(group.saved);
+        showChosenSound(group, group.saved);
     } else if (group.labelSaysNoneSelected) {
-        group.label->setText(kNoneSelected);
+        showChosenSound(group, kNoneSelected);
     }
+}
+
+void SoundInformationWindow::showChosenSound(const SoundGroup& group, const QString& sound) {
+    if (group.label->text() == sound) {
+        return;
+    }
+    group.label->setText(sound);
+    // The focus stays on the option or the list: the sound now chosen is told.
+    Announcement::announce(*group.label, sound);
 }
 
 void SoundInformationWindow::SetWelcomeOption(int index) {
@@ -335,7 +346,7 @@ void SoundInformationWindow::SetWelcomeOption(int index) {
 
 void SoundInformationWindow::pickFile(const SoundGroup& group) {
     group.picked = kFilePicked;
-    group.label->setText(group.draft);
+    showChosenSound(group, group.draft);
 }
 
 void SoundInformationWindow::SaveSoundSettings() {

@@ -92,6 +92,8 @@ private:
     SoundGroup correctGroup();
     SoundGroup incorrectGroup();
     void setSoundOption(const SoundGroup& group, int index);
+    // Shows the sound a group now has chosen on its label, told as it changes.
+    void showChosenSound(const SoundGroup& group, const QString& sound);
     // The file name picked in a list: the working copy, the picked flag and the label follow it.
     void pickFile(const SoundGroup& group);
     // Stores the three settings; tells the user what could not be kept for the next start.

@@ -36,6 +36,8 @@ struct Game {
     std::function<void(QWidget&, FakePlatform&)> start;
     std::function<bool(QWidget&)> running;
     std::function<QPushButton*(QWidget&)> exit;
+    // What the main window sets as it opens the window: the matching game's level.
+    std::function<void(ProgramState&)> chosen = [](ProgramState&) {};
 };
 
 template <typename Window> Window& as(QWidget& window) {
@@ -44,6 +46,26 @@ template <typename Window> Window& as(QWidget& window) {
 
 void click(QWidget* control) {
     QTest::mouseClick(control, Qt::LeftButton);
+}
+
+// The matching game of a level, opened by its button as the main window opens it: the button's
+// level set first.
+Game matchingGame(const char* name, int button, int levelOne) {
+    return {name,
+            button,
+            {Ending::Esc, Ending::Click},
+            [levelOne](QWidget& w, FakePlatform&) {
+                auto& matching = as<MatchingWindow>(w);
+                EXPECT_TRUE(w.windowTitle().endsWith(QString("Level %1").arg(2 - levelOne)));
+                click(matching.startButton);
+                // The second card of a pair gives Exit the focus; the pair matched or not, cards
+                // remain.
+                click(matching.cardButtons[0]);
+                click(matching.cardButtons[1]);
+            },
+            [](QWidget& w) { return !as<MatchingWindow>(w).startButton->isEnabled(); },
+            [](QWidget& w) { return as<MatchingWindow>(w).exitButton; },
+            [levelOne](ProgramState& program) { program.MatchLevelOne = levelOne; }};
 }
 
 const Game kGames[] = {
@@ -83,18 +105,8 @@ const Game kGames[] = {
      },
      [](QWidget& w) { return !as<QuizWindow>(w).startButton->isEnabled(); },
      [](QWidget& w) { return as<QuizWindow>(w).exitButton; }},
-    {"matching",
-     6,
-     {Ending::Esc, Ending::Click},
-     [](QWidget& w, FakePlatform&) {
-         auto& matching = as<MatchingWindow>(w);
-         click(matching.startButton);
-         // The second card of a pair gives Exit the focus; the pair matched or not, cards remain.
-         click(matching.cardButtons[0]);
-         click(matching.cardButtons[1]);
-     },
-     [](QWidget& w) { return !as<MatchingWindow>(w).startButton->isEnabled(); },
-     [](QWidget& w) { return as<MatchingWindow>(w).exitButton; }},
+    matchingGame("matching level 1", 6, 1),
+    matchingGame("matching level 2", 7, 0),
     {"scrambler",
      8,
      {Ending::Esc, Ending::Click, Ending::AccessKey},
@@ -111,6 +123,7 @@ protected:
     }
 
     QWidget& open(const Game& game) {
+        game.chosen(services.program);
         window = services.windows.create(game.button, services);
         window->show();
         QApplication::setActiveWindow(window.get());

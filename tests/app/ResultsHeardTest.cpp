@@ -2,7 +2,9 @@
 // or changes on the screen after a key (a caption, a label, a panel's text) is where the focus
 // goes or is told, as a sighted person reads it there.
 #include "AccessibilityEvents.h"
+#include "Command3D.h"
 #include "FakePlatform.h"
+#include "MatchingWindow.h"
 #include "ModalShower.h"
 #include "Panel3D.h"
 #include "RegisterWindows.h"
@@ -15,6 +17,7 @@
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTest>
@@ -52,6 +55,9 @@ struct Walk {
     QList<Step> steps;
     // Makes the program folder and the fakes ready for the walk.
     std::function<void(FakePlatform&, Services&)> prepare = [](FakePlatform&, Services&) {};
+    // The steps after those, chosen by what the window then holds, as a player who remembers
+    // what showed would choose them.
+    std::function<QList<Step>(QWidget&)> then = [](QWidget&) { return QList<Step>{}; };
 };
 
 // The words of a text as a person reads them: no access key marks, lines run together, case
@@ -79,12 +85,17 @@ bool containsWords(const QStringList& heard, const QStringList& shown) {
     return false;
 }
 
-// The text a control shows of itself: a caption, a label, a panel's text, a frame's title.
+// The text a control shows of itself: a caption, a label, a picture, a panel's text, a frame's
+// title.
 QString shownText(const QWidget& control) {
     if (const auto* panel = qobject_cast<const Panel3D*>(&control)) {
         return panel->shownText();
     }
     if (const auto* label = qobject_cast<const QLabel*>(&control)) {
+        // A picture shows what it is named by: a card's "a red apple".
+        if (!label->pixmap().isNull()) {
+            return label->accessibleName();
+        }
         return label->textFormat() == Qt::PlainText
                    ? label->text()
                    : QTextDocumentFragment::fromHtml(label->text()).toPlainText();
@@ -100,16 +111,41 @@ QString shownText(const QWidget& control) {
 
 using Texts = QMap<const QWidget*, QString>;
 
-// A control that takes the focus, or one inside it, is read where the focus goes: a command's new
-// caption (a command button is reached by its access key too), a table's cells. (A control out of
-// the Tab order while a panel holds the keyboard comes back into it with the panel's close.)
-bool readWhereFocused(const QWidget& control, const QWidget& window) {
-    if (qobject_cast<const QAbstractButton*>(&control) != nullptr) {
+// A command button, read by its caption; a game's cell or field drawn as a button is not one.
+bool isCommand(const QWidget& control) {
+    return qobject_cast<const QPushButton*>(&control) != nullptr &&
+           qobject_cast<const Command3D*>(&control) == nullptr;
+}
+
+// Whether a text is read where the focus went after the key: it is the focused control's own
+// (what is typed in a field shows there), or its focus child (a table's current cell) reads it.
+// Being in or under a control that could take the focus is not enough.
+bool readWhereFocused(const QWidget& control, const QStringList& read) {
+    QWidget* focused = QApplication::focusWidget();
+    if (focused == nullptr || (&control != focused && !focused->isAncestorOf(&control))) {
+        return false;
+    }
+    if (&control == focused) {
         return true;
     }
-    for (const QWidget* up = &control; up != nullptr && up != &window; up = up->parentWidget()) {
-        if (up->focusPolicy() != Qt::NoFocus) {
-            return true;
+    QAccessibleInterface* child = QAccessible::queryAccessibleInterface(focused)->focusChild();
+    return child != nullptr && containsWords(words(child->text(QAccessible::Name) + ' ' +
+                                                   child->text(QAccessible::Description) + ' ' +
+                                                   child->text(QAccessible::Value)),
+                                             read);
+}
+
+// Whether a control lies wholly under another drawn over it (a card's picture under its back).
+bool covered(const QWidget& control) {
+    for (const QWidget* up = &control; !up->isWindow(); up = up->parentWidget()) {
+        const QObjectList& siblings = up->parentWidget()->children();
+        // Siblings are drawn in their order: those after it are drawn over it.
+        for (qsizetype over = siblings.indexOf(up) + 1; over < siblings.size(); ++over) {
+            const auto* sibling = qobject_cast<const QWidget*>(siblings.at(over));
+            if (sibling != nullptr && !sibling->isWindow() && sibling->isVisible() &&
+                sibling->geometry().contains(up->geometry())) {
+                return true;
+            }
         }
     }
     return false;
@@ -117,11 +153,13 @@ bool readWhereFocused(const QWidget& control, const QWidget& window) {
 
 // The texts a person reads in the window. The status bar is left out: it repeats the window's
 // caption and the focused control's hint.
-Texts visibleTexts(const QWidget& window) {
+// Those under another control are left out, or only they are given.
+Texts visibleTexts(const QWidget& window, bool underOthers = false) {
     Texts texts;
     for (const QWidget* control : window.findChildren<QWidget*>()) {
         if (control->isVisibleTo(&window) && !control->isWindow() &&
-            qobject_cast<QStatusBar*>(control->parentWidget()) == nullptr) {
+            qobject_cast<QStatusBar*>(control->parentWidget()) == nullptr &&
+            covered(*control) == underOthers) {
             if (const QString text = shownText(*control); !words(text).isEmpty()) {
                 texts.insert(control, text);
             }
@@ -130,17 +168,44 @@ Texts visibleTexts(const QWidget& window) {
     return texts;
 }
 
-// What the controls Tab reaches read: a caption that names one of them (a list's, a frame's) is
-// heard when the focus gets there.
-QStringList readOnReaching(const QWidget& window) {
-    QStringList read;
+// Whether a command is reached by its access key (Alt and its marked letter) wherever the focus is.
+bool reachedByAccessKey(const QWidget& control) {
+    return isCommand(control) && control.isEnabled() &&
+           !QKeySequence::mnemonic(shownText(control)).isEmpty();
+}
+
+// What the controls Tab or an access key reaches read, each by the control: a caption that names
+// another of them (a list's, a frame's) is heard when the focus gets there.
+QMap<const QWidget*, QString> readOnReaching(const QWidget& window) {
+    QMap<const QWidget*, QString> read;
     for (QWidget* control : window.findChildren<QWidget*>()) {
-        if (control->isVisibleTo(&window) && (control->focusPolicy() & Qt::TabFocus) != 0) {
+        if (control->isVisibleTo(&window) &&
+            ((control->focusPolicy() & Qt::TabFocus) != 0 || reachedByAccessKey(*control))) {
             QAccessibleInterface* object = QAccessible::queryAccessibleInterface(control);
-            read << object->text(QAccessible::Name) << object->text(QAccessible::Description);
+            read.insert(control, words(object->text(QAccessible::Name) + ' ' +
+                                       object->text(QAccessible::Description))
+                                     .join(' '));
         }
     }
     return read;
+}
+
+// Whether control shows in a table read cell by cell where the keys reach it (a puzzle's grid)
+// whose shape was heard as it showed ("8 rows by 13 columns"): its cells are read by keys, as
+// the person who heard of it chooses, and need not be told one by one.
+bool inGridToldByShape(const QWidget& control, const QStringList& heard) {
+    for (const QWidget* up = control.parentWidget(); up != nullptr; up = up->parentWidget()) {
+        QAccessibleInterface* object =
+            QAccessible::queryAccessibleInterface(const_cast<QWidget*>(up));
+        QAccessibleTableInterface* table = object != nullptr ? object->tableInterface() : nullptr;
+        if (table != nullptr) {
+            return up->focusPolicy() != Qt::NoFocus &&
+                   containsWords(heard, words(QStringLiteral("%1 rows by %2 columns")
+                                                  .arg(table->rowCount())
+                                                  .arg(table->columnCount())));
+        }
+    }
+    return false;
 }
 
 QString describe(const QWidget& control) {
@@ -207,7 +272,12 @@ protected:
 
     // The texts that showed or changed in the window after the step and were not heard.
     QStringList unheardAfter(QWidget& window, const Step& step) {
-        const Texts before = visibleTexts(window);
+        Texts before = visibleTexts(window);
+        // A text uncovered by the key (a panel put away) was read before as it last showed.
+        const Texts under = visibleTexts(window, true);
+        for (auto control = under.begin(); control != under.end(); ++control) {
+            before.insert(control.key(), seen.value(control.key()));
+        }
         const qsizetype boxesBefore = fake.dialogs.shown.size();
         screenReader.clear();
         press(step);
@@ -222,19 +292,25 @@ protected:
         heard.removeOne(step.typed.toLower());
         QStringList unheard;
         const Texts after = visibleTexts(window);
-        QStringList reachable;
-        for (const QString& text : readOnReaching(window)) {
-            reachable << words(text).join(' ');
-        }
+        seen.insert(after);
+        const QMap<const QWidget*, QString> reachable = readOnReaching(window);
         for (auto shown = after.begin(); shown != after.end(); ++shown) {
             const QStringList read = words(shown.value());
-            const bool named =
-                std::any_of(reachable.begin(), reachable.end(), [&](const QString& name) {
-                    return containsWords(name.split(' '), read);
-                });
-            if (before.value(shown.key()) != shown.value() &&
-                !readWhereFocused(*shown.key(), window) && !named && !containsWords(heard, read) &&
-                !containsWords(heard, spelled(read))) {
+            // A command's caption is read where Tab or its access key reaches it; a disabled
+            // command (Start greyed as "Next" during play) is read when it is enabled again. Any
+            // other control's own text is no caption naming it: it is read only where the focus
+            // is.
+            bool named = isCommand(*shown.key()) && !shown.key()->isEnabled();
+            for (auto name = reachable.begin(); name != reachable.end() && !named; ++name) {
+                named = (name.key() != shown.key() || isCommand(*shown.key())) &&
+                        containsWords(name.value().split(' '), read);
+            }
+            // A text is heard where the focus went after the key (the focused control's, its
+            // focus child's) or as it is told: being in or under a control that could take the
+            // focus is not enough.
+            if (words(before.value(shown.key())) != read && !named &&
+                !readWhereFocused(*shown.key(), read) && !inGridToldByShape(*shown.key(), heard) &&
+                !containsWords(heard, read) && !containsWords(heard, spelled(read))) {
                 unheard << QStringLiteral("%1 shows \"%2\"; heard \"%3\"")
                                .arg(describe(*shown.key()), shown.value(), heard.join(' '));
             }
@@ -265,7 +341,11 @@ protected:
                 still = now == shown ? still + 1 : 0;
                 shown = now;
             }
-            for (const Step& given : job.steps) {
+            seen = shown;
+            QList<Step> steps = job.steps;
+            std::size_t taken = 0;
+            for (qsizetype at = 0; at < steps.size(); ++at) {
+                const Step& given = steps.at(at);
                 if (!given.tabTo.isEmpty()) {
                     for (int presses = 0; presses < 80 && !focusIs(given.tabTo); ++presses) {
                         take(*window, job.name, keys("Tab"));
@@ -282,6 +362,9 @@ protected:
                 }
                 if (!window->isVisible()) {
                     return;
+                }
+                if (++taken == std::size_t(job.steps.size())) {
+                    steps += job.then(*window);
                 }
             }
             // Nothing kept: a question on the way out is answered No.
@@ -300,6 +383,8 @@ protected:
                 focused->accessibleName() == control);
     }
 
+    // The text each control of the window walked showed when last not under another.
+    Texts seen;
     AccessibilityEvents screenReader;
     FakePlatform fake;
     Services services{fake.platform};
@@ -314,6 +399,38 @@ void writeToDoFile(FakePlatform& fake) {
     QFile file(fake.file("TODOActv.FIL"));
     file.open(QIODevice::WriteOnly);
     file.write(bytes);
+}
+
+// The matching game at a level, as the main window's button for it opens it.
+void matchingLevel(Services& services, int levelOne) {
+    services.program.MatchLevelOne = levelOne;
+}
+
+// Every pair of the board turned by its cards' access keys, a pair after another, to the game's
+// end: matches, their scores and the end are shown and heard.
+QList<Step> turnEveryPair(QWidget& window) {
+    auto& matching = dynamic_cast<MatchingWindow&>(window);
+    const MatchingGame& game = matching.game();
+    QList<Step> steps;
+    std::vector<bool> turned(std::size_t(game.cardCount()), false);
+    for (int card = 0; card < game.cardCount(); ++card) {
+        for (int other = card + 1; other < game.cardCount() && !turned[std::size_t(card)];
+             ++other) {
+            if (!turned[std::size_t(other)] &&
+                game.CardState[std::size_t(card)] != MatchingGame::kMatched &&
+                game.CardValue[std::size_t(card)] == game.CardValue[std::size_t(other)]) {
+                for (const int pick : {card, other}) {
+                    const QString key =
+                        QKeySequence::mnemonic(matching.cardButtons[std::size_t(pick)]->text())
+                            .toString();
+                    steps.append({key, {}, {}});
+                    turned[std::size_t(pick)] = true;
+                }
+            }
+        }
+    }
+    EXPECT_FALSE(steps.isEmpty());
+    return steps;
 }
 
 void openBackup(FakePlatform& fake, Services& services, int kind, int mode) {
@@ -340,9 +457,17 @@ const Walk kWalks[] = {
     {"tic-tac-toe",
      5,
      {tabTo("Command2"), keys("Return"), tabTo("SSPanel1"), keys("Return"), keys("A")}},
-    {"matching",
+    // A miss or two (the tries, "No Match"), then every pair to the game's end.
+    {"matching level 1",
      6,
-     {tabTo("&Start"), keys("Return"), keys("Alt+A"), keys("Alt+B"), keys("Alt+C"), keys("Alt+D")}},
+     {tabTo("&Start"), keys("Return"), keys("Alt+A"), keys("Alt+B"), keys("Alt+C"), keys("Alt+D")},
+     [](FakePlatform&, Services& services) { matchingLevel(services, 1); },
+     turnEveryPair},
+    {"matching level 2",
+     7,
+     {tabTo("&Start"), keys("Return"), keys("Alt+A"), keys("Alt+B"), keys("Alt+1"), keys("Alt+C")},
+     [](FakePlatform&, Services& services) { matchingLevel(services, 0); },
+     turnEveryPair},
     {"scrambler", 8, {tabTo("&Start"), keys("Return"), type("word"), keys("Return")}},
     {"birthyear",
      9,
@@ -373,6 +498,16 @@ const Walk kWalks[] = {
      {tabTo("Text1"), type("Feed the cat"), tabTo("Add to To Do Grid"), keys("Return"),
       tabTo("Save"), keys("Return")}},
     {"date function", 14, {tabTo("Text3"), type("1999")}},
+    {"family names",
+     16,
+     {tabTo("Text1"), type("Anna"), keys("Tab"), type("Ben"), tabTo("&Save and Exit"),
+      keys("Return")}},
+    // Each option group reached by Tab and set by arrows, a file chosen and tried by Enter.
+    {"sound information",
+     17,
+     {tabTo("Option3D1"), keys("Down"), keys("Down"), keys("Down"), tabTo("File1"), keys("Down"),
+      keys("Return"), tabTo("Option3D2"), keys("Up"), tabTo("SSOption1"), keys("Down"),
+      tabTo("Command1"), keys("Return")}},
     {"backup",
      WindowCatalog::kBackupWindow,
      {tabTo("Drive1"), keys("Down"), tabTo("SSCommand2"), keys("Return")},

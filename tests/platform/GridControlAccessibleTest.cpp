@@ -42,30 +42,53 @@ protected:
     QAccessibleInterface* table = nullptr;
 };
 
+// A screen reader that reads a table's whole row at each new row reads the table's cells of the
+// row, column by column: the row's heading (a chart's year, a list's item number) is heard only
+// as a column of the table.
+QStringList rowRead(QAccessibleTableInterface* cells, int row) {
+    QStringList read;
+    for (int column = 0; column < cells->columnCount(); ++column) {
+        QAccessibleInterface* cell = cells->cellAt(row, column);
+        read.append(cell != nullptr ? cell->text(QAccessible::Name) : QString("(none)"));
+    }
+    return read;
+}
+
 TEST_F(GridAccessibleTest, TheGridReadsAsATableWithHeadersFromItsFixedRowsAndColumns) {
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->role(), QAccessible::Table);
     QAccessibleTableInterface* cells = table->tableInterface();
     ASSERT_NE(cells, nullptr);
     EXPECT_EQ(cells->rowCount(), 3);
-    EXPECT_EQ(cells->columnCount(), 2);
-    EXPECT_EQ(cells->columnDescription(1), "1975");
+    // The fixed column is the table's first column, as well as its rows' headers.
+    EXPECT_EQ(cells->columnCount(), 3);
+    EXPECT_EQ(cells->columnDescription(2), "1975");
+    EXPECT_EQ(cells->columnDescription(0), "Item");
     EXPECT_EQ(cells->rowDescription(1), "Milk");
+    EXPECT_EQ(rowRead(cells, 1), QStringList({"Milk", "$1.15", "$1.57"}));
 
-    QAccessibleInterface* milkIn1975 = cells->cellAt(1, 1);
+    QAccessibleInterface* milkIn1975 = cells->cellAt(1, 2);
     EXPECT_EQ(name(milkIn1975), "$1.57");
     EXPECT_EQ(milkIn1975->role(), QAccessible::Cell);
     EXPECT_EQ(milkIn1975->parent(), table);
     QAccessibleTableCellInterface* cell = milkIn1975->tableCellInterface();
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->rowIndex(), 1);
-    EXPECT_EQ(cell->columnIndex(), 1);
+    EXPECT_EQ(cell->columnIndex(), 2);
     EXPECT_EQ(names(cell->columnHeaderCells()), QStringList{"1975"});
     EXPECT_EQ(names(cell->rowHeaderCells()), QStringList{"Milk"});
     EXPECT_EQ(cell->columnHeaderCells().first()->role(), QAccessible::ColumnHeader);
     EXPECT_EQ(cell->rowHeaderCells().first()->role(), QAccessible::RowHeader);
+    EXPECT_EQ(cell->rowHeaderCells().first(), cells->cellAt(1, 0));
+    QAccessibleTableCellInterface* milk = cells->cellAt(1, 0)->tableCellInterface();
+    ASSERT_NE(milk, nullptr);
+    EXPECT_EQ(milk->rowIndex(), 1);
+    EXPECT_EQ(milk->columnIndex(), 0);
+    EXPECT_EQ(names(milk->columnHeaderCells()), QStringList{"Item"});
+    // A heading is read, never a place the keys stop.
+    EXPECT_FALSE(cells->cellAt(1, 0)->state().focusable);
     EXPECT_EQ(cells->cellAt(3, 0), nullptr);
-    EXPECT_EQ(cells->cellAt(0, 2), nullptr);
+    EXPECT_EQ(cells->cellAt(0, 3), nullptr);
 
     // Every cell is a child, row by row, headings included.
     EXPECT_EQ(table->childCount(), 12);
@@ -74,7 +97,7 @@ TEST_F(GridAccessibleTest, TheGridReadsAsATableWithHeadersFromItsFixedRowsAndCol
 
     // A cell reads the text it shows now; a changed shape changes the table.
     grid.setTextMatrix(2, 2, "$1.60");
-    EXPECT_EQ(name(cells->cellAt(1, 1)), "$1.60");
+    EXPECT_EQ(name(cells->cellAt(1, 2)), "$1.60");
     grid.setFixedCols(0);
     EXPECT_EQ(cells->columnCount(), 3);
     EXPECT_EQ(name(cells->cellAt(1, 0)), "Milk");
@@ -142,7 +165,7 @@ TEST_F(GridAccessibleTest, TheEventsNameTheCellsThatMovedOrChanged) {
     EXPECT_EQ(changes.first().modelChange, QAccessibleTableModelChangeEvent::DataChanged);
     EXPECT_EQ(QList<int>({changes.first().firstRow, changes.first().firstColumn,
                           changes.first().lastRow, changes.first().lastColumn}),
-              QList<int>({1, 1, 1, 1}));
+              QList<int>({1, 2, 1, 2}));
     const QList<AccessibilityEvents::Event> renamed = heard.of(&grid, QAccessible::NameChanged);
     ASSERT_EQ(renamed.size(), 1);
     EXPECT_EQ(renamed.first().child, 2 * 3 + 2);
@@ -156,7 +179,7 @@ TEST_F(GridAccessibleTest, TheEventsNameTheCellsThatMovedOrChanged) {
     changes = heard.of(&grid, QAccessible::TableModelChanged);
     ASSERT_EQ(changes.size(), 1);
     EXPECT_EQ(changes.first().modelChange, QAccessibleTableModelChangeEvent::ModelReset);
-    EXPECT_EQ(table->tableInterface()->columnDescription(0), "1971");
+    EXPECT_EQ(table->tableInterface()->columnDescription(1), "1971");
 }
 
 // Code going through the rows leaves the current cell far below the view (a to-do list's check

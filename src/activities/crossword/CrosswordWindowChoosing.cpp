@@ -4,6 +4,7 @@
 #include "DrawWithoutRepeats.h"
 
 #include "Announcement.h"
+#include "CrosswordPuzzle.h"
 #include "ListBox.h"
 #include "Panel3D.h"
 #include "PuzzleDraw.h"
@@ -96,6 +97,13 @@ void CrosswordWindow::LoadNextPuzzle() {
     AcrossEnd = j + 1;
     PuzzleWordCount = DownEnd + AcrossEnd - 2;
     NumberCells();
+    // The numbers show in the grid at once; the grid is read cell by cell where Tab reaches it,
+    // so what a listener needs now is its shape and how many words it holds.
+    Announcement::announce(*gridPanels[0], QString("Puzzle %1: %2 rows by %3 columns, %4 words")
+                                               .arg(PuzzleNo)
+                                               .arg(kGridRows)
+                                               .arg(GridColumns)
+                                               .arg(PuzzleWordCount));
     program_.NormalPointer();
 }
 

@@ -315,10 +315,12 @@ void CrosswordWindow::WriteEntryToGrid() {
     EntryExtent = span.extent;
     const std::vector<int> cells =
         cellsFromExtent(direction, span.start, span.extent, GridColumns, GridLastCell);
+    QStringList letters;
     for (std::size_t n = 0; n < cells.size(); ++n) {
         const int cell = cells[n];
         setLetterColour(cell, ColorNumber::palette(1));
         cellLetters[std::size_t(cell)]->setText(word.mid(qsizetype(n), 1));
+        letters << word.mid(qsizetype(n), 1);
         if (FocusList == 3) {
             paintCell(cell, ColorNumber::palette(15));
         }
@@ -326,6 +328,12 @@ void CrosswordWindow::WriteEntryToGrid() {
     // On to the next clue: after the last Across clue the first Down clue, after the last Down
     // clue the first Across clue again.
     if (RevealInProgress != 98) {
+        // The letters now stand in the grid while the focus moves on: the word is told where it
+        // went, spelled as a clue spells what its word holds, before the next clue.
+        letters.removeAll(QString());
+        Announcement::announce(*gridPanels[0],
+                               QString("%1 entered at %2: %3")
+                                   .arg(word, informationPanel->shownText(), letters.join(", ")));
         if (direction == 1) {
             if (acrossList->setListIndex(acrossList->ListIndex() + 1)) {
                 acrossList->setFocus(Qt::OtherFocusReason);

@@ -102,6 +102,7 @@ private:
 
     // The game (QuizWindowBoard.cpp).
     void AssignBoardTopics();
+    void tellBoardTopics();
     void MarkCell();
     void PassTurn();
     void CheckForWinner();

@@ -88,6 +88,7 @@ void QuizWindow::StartQuizGame() {
     turnPanel->setCaption(firstTurnAfter(turnPanel->caption()));
     ColourTurnPrompt();
     AssignBoardTopics();
+    tellBoardTopics();
     // Start hands the focus to Exit, where the answer keys go, before it is disabled.
     if (startButton->hasFocus()) {
         exitButton->setFocus(Qt::OtherFocusReason);
@@ -107,6 +108,21 @@ void QuizWindow::AssignBoardTopics() {
             showOnCell(int(i), topicCaption(topics[i]));
         }
     }
+}
+
+void QuizWindow::tellBoardTopics() {
+    // The topics are dealt anew at each start while the focus goes to Exit: a listener hears the
+    // board row by row, as a sighted player looks it over before choosing a cell.
+    QStringList rows;
+    for (int row = 0; row < 3; ++row) {
+        QStringList topics;
+        for (int column = 0; column < 3; ++column) {
+            const QString shown = boardCells[std::size_t(row * 3 + column)]->shownText();
+            topics << (shown.isEmpty() ? QStringLiteral("empty") : shown);
+        }
+        rows << QString("Row %1: %2").arg(row + 1).arg(topics.join(", "));
+    }
+    Announcement::announce(*boardPanel, "Topics on the board. " + rows.join(". "));
 }
 
 void QuizWindow::ColourTurnPrompt() {

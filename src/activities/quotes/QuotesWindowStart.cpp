@@ -359,12 +359,19 @@ void QuotesWindow::showAuthorLabels() {
 
 void QuotesWindow::announceBoxesToPlace() {
     // The focus goes to Check, which tells nothing of the quote: a screen reader hears that its
-    // boxes are there to place, and where, the keys reaching them by Tab.
-    QWidget* panel = panelMode_ == QuoteRules::OnePanel ? upperPanel : lowerPanel;
-    Announcement::announce(*panel, QString("%1: %2 word boxes in the %3")
+    // boxes are there to place, and where, the keys reaching them by Tab, and the words they
+    // hold in the order Tab reaches them, as a sighted player reads them over before placing.
+    const bool onePanel = panelMode_ == QuoteRules::OnePanel;
+    QWidget* panel = onePanel ? upperPanel : lowerPanel;
+    const std::array<WordBox*, 67>& boxes = onePanel ? upperBoxes : lowerBoxes;
+    QStringList words;
+    for (int box = 0; box < state_.BoxCount; ++box) {
+        words << boxes.at(std::size_t(box))->text().trimmed();
+    }
+    Announcement::announce(*panel, QString("%1: %2 word boxes in the %3: %4.")
                                        .arg(upperAuthor->text().trimmed())
                                        .arg(state_.BoxCount)
-                                       .arg(panel->accessibleName()));
+                                       .arg(panel->accessibleName(), words.join(". ")));
 }
 
 void QuotesWindow::EndQuote() {

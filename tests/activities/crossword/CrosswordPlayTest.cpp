@@ -260,12 +260,20 @@ TEST_F(CrosswordPlayTest, ACheckCountsAndColoursRightWrongAndBlankWords) {
     EXPECT_FALSE(window->correctResult->isVisible());
 }
 
-// While the focus stays in a clue list or the entry box, a screen reader is told each clue as it
-// is selected, with its number and length, and the counts of a check as they show.
-TEST_F(CrosswordPlayTest, TheSelectedClueAndTheCountsOfACheckAreTold) {
+// While the focus stays on a command, a clue list or the entry box, a screen reader is told the
+// puzzle drawn by its grid's shape and its words, each clue as it is selected, with its number
+// and length, the word entered with its letters, and the counts of a check as they show.
+TEST_F(CrosswordPlayTest, ThePuzzleTheSelectedClueTheWordEnteredAndTheCountsOfACheckAreTold) {
     AccessibilityEvents heard;
-    playPuzzle(kPuzzle);
+    drawNext(kPuzzle);
+    click(window->startButton);
     const QStringList across = answers(1);
+    const qsizetype words = across.size() + answers(2).size();
+    ASSERT_FALSE(heard.announcements().isEmpty());
+    EXPECT_TRUE(heard.announcements().last().endsWith(
+        QString("Puzzle 3: 8 rows by 13 columns, %1 words").arg(words)))
+        << heard.announcements().last().toStdString();
+    click(window->usePuzzleButton);
     const auto clueTold = [&](const QString& number, const QString& word) {
         const QString clue = window->clueLine->text().trimmed().chopped(1);
         return QString("%1 - Across: %2, %3 letters").arg(number, clue).arg(word.size());
@@ -276,7 +284,12 @@ TEST_F(CrosswordPlayTest, TheSelectedClueAndTheCountsOfACheckAreTold) {
     heard.clear();
     enter(across[0]);
     const QString second = window->informationPanel->caption().section(' ', 0, 0);
-    EXPECT_EQ(heard.announcements(), QStringList{clueTold(second, across[1])});
+    const QString spelled =
+        QStringList(across[0].toUpper().split(QString(), Qt::SkipEmptyParts)).join(", ");
+    EXPECT_EQ(
+        heard.announcements(),
+        QStringList{QString("%1 entered at 7 - Across: %2\n").arg(across[0].toUpper(), spelled) +
+                    clueTold(second, across[1])});
 
     heard.clear();
     click(window->checkButton);

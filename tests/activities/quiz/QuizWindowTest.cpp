@@ -211,7 +211,18 @@ TEST_F(QuizWindowTest, TheQuestionItsChoicesAndTheVerdictAreToldAndReachedByTab)
     ASSERT_EQ(QApplication::focusWidget(), window->startButton);
     heard.clear();
     keyClick(Qt::Key_Space);
-    EXPECT_EQ(heard.announcements(), QStringList{kTurnX});
+    // The turn, then the topics dealt, row by row, as the focus goes to Exit.
+    QStringList rows;
+    for (int row = 0; row < 3; ++row) {
+        QStringList topics;
+        for (int column = 0; column < 3; ++column) {
+            topics << window->boardCells[std::size_t(row * 3 + column)]->shownText();
+        }
+        ASSERT_FALSE(topics.contains(QString()));
+        rows << QString("Row %1: %2").arg(row + 1).arg(topics.join(", "));
+    }
+    EXPECT_EQ(heard.announcements(),
+              QStringList{QString(kTurnX) + "\nTopics on the board. " + rows.join(". ")});
     // Start, disabled, has handed the focus to Exit: no focus move passes over another control.
     ASSERT_FALSE(heard.focusMoves().isEmpty());
     for (const AccessibilityEvents::Event& move : heard.focusMoves()) {

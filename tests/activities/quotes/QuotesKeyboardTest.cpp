@@ -110,7 +110,7 @@ TEST_F(QuotesKeyboardTest, TwoPanelsByKeysInDragAndClickModes) {
 }
 
 // Start puts the focus on Check, which tells nothing of the quote: a screen reader hears the
-// quote's boxes are there to place, once, and in which panel.
+// quote's boxes are there to place, once, in which panel, and what they hold.
 class QuotesStartTest : public QuotesKeyboardTest,
                         public ::testing::WithParamInterface<std::pair<bool, QString>> {};
 
@@ -123,7 +123,13 @@ TEST_P(QuotesStartTest, StartTellsTheBoxesAreThere) {
     ASSERT_EQ(window->state().BoxCount, 10);
     const QString author = window->upperAuthor->text().trimmed();
     ASSERT_FALSE(author.isEmpty());
-    EXPECT_EQ(heard.announcements(), QStringList{author + ": 10 word boxes in the " + panel});
+    // The texts to place, in the order Tab reaches their boxes.
+    QStringList texts;
+    for (int box = 0; box < 10; ++box) {
+        texts << (twoPanels ? lower(box) : upper(box))->text().trimmed();
+    }
+    EXPECT_EQ(heard.announcements(), QStringList{author + ": 10 word boxes in the " + panel + ": " +
+                                                 texts.join(". ") + "."});
     EXPECT_EQ(QApplication::focusWidget(), window->checkButton);
 }
 
