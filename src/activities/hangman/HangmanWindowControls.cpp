@@ -11,6 +11,7 @@
 #include "ShapeControl.h"
 #include "Twips.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
