@@ -1,7 +1,6 @@
 #include "SoundInformationWindow.h"
 
 #include "Announcement.h"
-
 #include "Cp1252.h"
 #include "DialogPlacement.h"
 #include "DialogWindow.h"
