@@ -65,10 +65,11 @@ int slackOf(const QWidget& window) {
     return std::max(1, int(std::ceil(scaleOf(window))));
 }
 
-// Neighbours drawn to share their borders or the blank margins round their captions overlap by
-// a few design pixels, which hides nothing.
-int sharedEdgeOf(const QWidget& window) {
-    return int(std::ceil(4 * scaleOf(window)));
+// The classic designs set framed panels one pixel into each other so that neighbours draw one
+// border line between them; the window draws that design pixel as wide as its scale makes it, and
+// the two edges, rounded apart, may add a pixel more.
+int sharedBorderOf(const QWidget& window) {
+    return slackOf(window) + 1;
 }
 
 QString where(const QRect& rect) {
@@ -85,11 +86,6 @@ QString name(const QWidget& control) {
 
 bool inside(const QRect& outer, const QRect& inner, int slack) {
     return outer.adjusted(-slack, -slack, slack, slack).contains(inner);
-}
-
-bool overlap(const QRect& one, const QRect& other, int slack) {
-    const QRect shared = one.intersected(other);
-    return shared.width() > slack && shared.height() > slack;
 }
 
 // What of a control must show: a label's text where it stands in the label, the whole of any
@@ -136,15 +132,18 @@ QRect shownPart(const QWidget& control) {
         .translated(control.pos());
 }
 
+// A label with no text and no picture shows nothing.
+bool blank(const QWidget& control) {
+    const auto* label = qobject_cast<const QLabel*>(&control);
+    return label != nullptr && label->text().isEmpty() && label->pixmap().isNull();
+}
+
 // The controls of the window that show and that the window's code places: the parts of lists,
 // calendars and other composed controls are theirs.
 QWidgetList shownControls(const QWidget& window) {
     QWidgetList shown;
     for (QWidget* control : window.findChildren<QWidget*>()) {
-        const auto* label = qobject_cast<const QLabel*>(control);
-        // A label with no text and no picture shows nothing.
-        const bool blank = label != nullptr && label->text().isEmpty() && label->pixmap().isNull();
-        if (!control->isWindow() && control->isVisibleTo(&window) && !blank &&
+        if (!control->isWindow() && control->isVisibleTo(&window) && !blank(*control) &&
             !insideComposedControl(*control, window)) {
             shown.append(control);
         }
@@ -183,11 +182,37 @@ bool stackedWith(const QRect& shown, const QWidget& outer, int edge) {
            inside(outer.geometry(), shown, edge);
 }
 
+// Two framed panels whose outlines overlap by no more than their shared border line, in a band
+// clear of what either shows (its caption, the controls on it): the band covers the other's
+// bevel and the blank margin inside it.
+bool shareBorder(const QWidget& one, const QWidget& other, const QRect& shared, int border) {
+    const auto framedAndClear = [&shared](const QWidget& control) {
+        const auto* panel = qobject_cast<const Panel3D*>(&control);
+        if (panel == nullptr || panel->frameWidth() == 0) {
+            return false;
+        }
+        const QRect band = shared.translated(-panel->pos());
+        const QRect caption = QStyle::alignedRect(panel->layoutDirection(), panel->alignment(),
+                                                  panel->captionNeeds(), panel->captionArea());
+        if (!panel->shownText().isEmpty() && caption.intersects(band)) {
+            return false;
+        }
+        for (const QWidget* child : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->isVisibleTo(panel) && !blank(*child) && shownPart(*child).intersects(band)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    return std::min(shared.width(), shared.height()) <= border && framedAndClear(one) &&
+           framedAndClear(other);
+}
+
 // Two controls side by side in one container that share more than a border: one hides part of
 // the other.
 QStringList overlappingControls(const QWidget& window, const QWidgetList& controls) {
-    const int slack = sharedEdgeOf(window);
     const int edge = slackOf(window);
+    const int border = sharedBorderOf(window);
     // The pieces of a drawing (shapes, lines and the bare areas that hold them) join where they
     // meet.
     const auto drawn = [](const QWidget& control) {
@@ -205,8 +230,9 @@ QStringList overlappingControls(const QWidget& window, const QWidgetList& contro
             const QRect shownA = shownPart(a);
             const QRect shownB = shownPart(b);
             if (a.parentWidget() != b.parentWidget() || (drawn(a) && drawn(b)) ||
-                !overlap(shownA, shownB, slack) || stackedWith(shownB, a, edge) ||
-                stackedWith(shownA, b, edge)) {
+                !shownA.intersects(shownB) ||
+                shareBorder(a, b, shownA.intersected(shownB), border) ||
+                stackedWith(shownB, a, edge) || stackedWith(shownA, b, edge)) {
                 continue;
             }
             overlaps.append(

@@ -107,7 +107,8 @@ void CrosswordWindow::buildCells() {
 }
 
 void CrosswordWindow::buildClueStrip() {
-    clueStrip = named(panel(contentPanel, 90, 80, 7330, 497), "Panel3D2");
+    // The strip and the grid under it draw one border line between them.
+    clueStrip = named(panel(contentPanel, 90, 80, 7330, 479), "Panel3D2");
     clueLine = named(place(new QLabel(clueStrip), 90, 144, 6210, 259), "Label9");
     clueLine->setFont(boldFont(8.25));
     clueLineMeasure = named(place(new QLabel(clueStrip), 90, 115, 75, 188), "Label5");

@@ -120,7 +120,8 @@ void MatchingWindow::buildCommandPanel() {
     messagePanel->setAccessibleName("Message");
     messagePanel->setLive(true);
     messagePanel->setObjectName("Panel3D2");
-    playersPanel = panel(commandPanel, 90, 805, 2895, 1706);
+    // It ends where the player count panel under it begins.
+    playersPanel = panel(commandPanel, 90, 805, 2895, 1691);
     playersPanel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     playersPanel->setFont(sizedFont(9.75, true));
     playersPanel->setAccessibleName("Players");
