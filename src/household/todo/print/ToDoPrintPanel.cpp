@@ -45,10 +45,12 @@ ToDoPrintPanel::ToDoPrintPanel(Services& services, Hooks hooks, QWidget* parent)
 
     // The left column makes room for the window's own options under the print range: the three
     // frames share the height the thoughts window's two take. In each frame the rows begin under
-    // its caption and follow one another at one pitch, each box and option at one left edge.
+    // its caption and follow one another at one pitch, each box and option at one left edge, close
+    // to the frame's line: the longest caption, the "As of" box's, then shows at the size of the
+    // others.
     constexpr int kFirstRow = 290;
     constexpr int kPitch = 240;
-    constexpr int kRowLeft = 300;
+    constexpr int kRowLeft = 90;
     preview->place(preview->optionFrames[0], 195, 101, 3236, 600);
     preview->place(preview->printRangeOption, kRowLeft, kFirstRow, 2800, kPitch);
     preview->place(preview->optionFrames[2], 195, 721, 3236, 820);
