@@ -32,30 +32,32 @@ QString millimetres(double twips) {
     return QString::number(qRound(twips / kTwipsPerMillimetre));
 }
 
+// The room the margins leave, as a person reads it: "1.2 by 8.3 inches (30 by 210 mm)".
+QString roomLeft(const PageGeometry& page) {
+    const double across = roomBetween(page.width, page.left, page.right);
+    const double down = roomBetween(page.height, page.top, page.bottom);
+    return QStringLiteral("%1 by %2 inches (%3 by %4 mm)")
+        .arg(inches(across), inches(down), millimetres(across), millimetres(down));
+}
+
 } // namespace
 
 std::optional<QString> shortOfRoom(const PageGeometry& page) {
-    const double across = roomBetween(page.width, page.left, page.right);
-    const double down = roomBetween(page.height, page.top, page.bottom);
     if (page.width - page.left - page.right >= kLeastRoom &&
         page.height - page.top - page.bottom >= kLeastRoom) {
         return std::nullopt;
     }
-    return QStringLiteral("These margins leave %1 by %2 inches (%3 by %4 mm) of the paper to print "
-                          "on. A printout needs at least %5 by %5 inches (%6 by %6 mm) to stay "
-                          "readable. Please choose smaller margins or larger paper.")
-        .arg(inches(across), inches(down), millimetres(across), millimetres(down),
-             inches(kLeastRoom), millimetres(kLeastRoom));
+    return QStringLiteral("These margins leave %1 of the paper to print on. A printout needs at "
+                          "least %2 by %2 inches (%3 by %3 mm) to stay readable. Please choose "
+                          "smaller margins or larger paper.")
+        .arg(roomLeft(page), inches(kLeastRoom), millimetres(kLeastRoom));
 }
 
 QString narrowedMessage(const PageGeometry& page) {
     return QStringLiteral("With the page turned, the margins left too little of the paper for a "
-                          "readable printout, so they were narrowed: they now leave %1 by %2 "
-                          "inches (%3 by %4 mm) to print on. Use Page Setup to choose others.")
-        .arg(inches(roomBetween(page.width, page.left, page.right)),
-             inches(roomBetween(page.height, page.top, page.bottom)),
-             millimetres(roomBetween(page.width, page.left, page.right)),
-             millimetres(roomBetween(page.height, page.top, page.bottom)));
+                          "readable printout, so they were narrowed: they now leave %1 to print "
+                          "on. Use Page Setup to choose others.")
+        .arg(roomLeft(page));
 }
 
 PageGeometry withRoom(const PageGeometry& page) {
