@@ -64,12 +64,15 @@ OTHER_YEAR = re.compile(
     r"\bthe (?:last|final) (?:\w+ ){1,2}(?:to|on) the Moon\b|"
     r"\bthe (?:last|final) (?:\w+ ){1,2}(?:ever|in history|of its kind)\b|"
     r"(?<!days )(?<!weeks )(?<!months )\blater\b(?! (?:that|in the|the same) (?:day|week|month|"
-    r"spring|summer|fall|autumn|winter|year))|\bsoon\b|\beventually\b|\bin time\b|"
+    r"spring|summer|fall|autumn|winter|year))|\bsoon\b|\beventually\b|"
+    r"(?<!\bback )(?<!\bjust )\bin time\b(?! for\b)|"
     r"\b(?:it|they|which|and|that) (?:becomes?|grows? into|turns? into|goes on to|go on to)\b|"
     r"\bbecomes? (?:an? |the )?(?:\w+ )?(?:classic|tradition|legend|icon)s?\b|"
     r"\b(?:went|goes|go) on to\b|\bever\b|\bof all time\b|\bto this day\b|\bforever\b|"
-    r", now (?=[A-Z])|\bthe start of\b|"
-    r"\b(?:until|till|up to|through|into|by) (?:the )?(?:1[89]|20)\d\ds?\b")
+    r", now (?=[A-Z])|\bthe start of\b(?! the (?:\w+ )?season\b)|"
+    r"\b(?:until|till|up to|through|into|by) (?:the )?(?:1[89]|20)\d\ds\b")
+# A span that runs to a year: "through 1950" stays in 1950's text, "until 1964" reaches on.
+SPAN_TO_YEAR = re.compile(r"\b(?:until|till|up to|through|into|by) ((?:1[89]|20)\d\d)\b")
 # A subject the texts name in this many years or more is a place, a nation, a yearly contest or an
 # everyday word of news, which frames many years' news rather than being one piece of it.
 FRAME_YEARS = 5
@@ -164,7 +167,8 @@ def text_faults(text, where, year):
             found.append(f"{where}: a text of {size} bytes; 150 to {WIDTH} are allowed")
     except UnicodeEncodeError:
         found.append(f"{where}: a character Windows-1252 does not hold")
-    reach = OTHER_YEAR.search(text)
+    reach = OTHER_YEAR.search(text) or next(
+        (span for span in SPAN_TO_YEAR.finditer(text) if int(span.group(1)) != year), None)
     if reach:
         found.append(f"{where}: {reach.group(0)!r} tells another year's news")
     for plain, accented in ACCENTED.items():

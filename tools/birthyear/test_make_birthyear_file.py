@@ -147,6 +147,10 @@ class Checks(unittest.TestCase):
             # A later year named plainly.
             ("A cartoon opens; it is nominated for best picture in 1992.", "1992"),
             ("A cartoon opens and is a favorite through the 1990s.", "1990"),
+            # A span to another year, the start of what only hindsight sees, a time to come.
+            ("Rationing of sugar goes on until 1948.", "'until 1948'"),
+            ("The jet airliner marks the start of a new age of travel.", "'the start of'"),
+            ("A shy singer cuts a record and in time tops the charts.", "'in time'"),
         ]
         for lighter, fault in cases:
             with self.subTest(lighter):
@@ -167,6 +171,10 @@ class Checks(unittest.TestCase):
             "American Pharoah wins the Triple Crown, the first in 37 years.",
             "USA Today begins, and the Today show gets a new host; then the band plays on.",
             "The space shuttle makes its last flight, and the last Harry Potter book is published.",
+            # A story of time travel, a season's opening day, a span within the year.
+            "A science fiction film sends its hero back in time, and a parade arrives just in time.",
+            "The President throws out the first pitch at the start of the baseball season.",
+            "Sugar stays rationed through 1950, and the new stores open by 1950's holidays.",
         ]
         for serious in within_the_year:
             with self.subTest(serious):
