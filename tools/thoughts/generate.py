@@ -36,14 +36,19 @@ MOST_HUMOROUS = 100
 ONCE = {
     "general.txt": {
         "rising after a fall": r"\bfall.*\b(?:stand|rise|rising)\b|\b(?:stand|rise|rising)\b.*\bfall",
-        "the will that finds a way": r"\ba will\b|\bwilling\b",
+        # "Willing to" is readiness, not the will that finds a way.
+        "the will that finds a way": r"\ba will\b|\bwilling\b(?! to\b)",
         "acting in time": r"\b(?:stitch|prevention)\b",
         "the worth of a kindness": r"\bkind(?:ness)?\b.*\b(?:costs nothing|wasted)\b",
         "courtesy opening doors": r"\b(?:words|please)\b.*\bopens?\b.*\bdoors?\b",
+        "deeds over words": r"\b(?:actions?|deeds?|done|do)\b.*\b(?:than|over)\b.*"
+                            r"\b(?:words?|say|said|planned|promised|talk)\b",
     },
     "humorous.txt": {
         "a sleepy animal": r"\bsleep(?:y|ing)?\b",
-        "being too full to eat": r"\b(?:full|stuffed)\b",
+        # "Full of holes" is no full stomach.
+        "being too full to eat": r"\bfull\b(?! of\b)|\bstuffed\b",
+        "a thing that goes to the doctor": r"\bgo(?:es)? to the doctor\b",
     },
 }
 

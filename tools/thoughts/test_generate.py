@@ -30,6 +30,12 @@ class Checks(unittest.TestCase):
              "What do you call a sleepy bull? | A bulldozer."),
             ("humorous.txt", "Why did the teddy bear say no to dessert? | Because she was stuffed.",
              "Why did the moon skip dinner? | Because it was full."),
+            ("general.txt", "Actions speak louder than words.",
+             "Small deeds done are better than great deeds planned."),
+            ("general.txt", "Well done is better than well said.",
+             "Children learn more from what you do than from what you say."),
+            ("humorous.txt", "Why did the cookie go to the doctor? | Because it felt crumby.",
+             "Why did the banana go to the doctor? | It wasn't peeling well."),
         ]
         for name, first, second in cases:
             with self.subTest(second):
@@ -43,7 +49,11 @@ class Checks(unittest.TestCase):
                              "The apple doesn't fall far from the tree.",
                              "Rise early, work hard, and be kind."]),
             ("general.txt", ["Where there is a will, there is a way.",
-                             "Sow kindness and you will reap friendship."]),
+                             "Sow kindness and you will reap friendship.",
+                             "Be willing to say sorry first."]),
+            ("general.txt", ["Actions speak louder than words.",
+                             "You catch more flies with honey than with vinegar.",
+                             "Words are the clothes that thoughts wear."]),
             ("general.txt", ["A kind word costs nothing and is worth a great deal.",
                              "One kind word can warm three winter months.",
                              "Waste not, want not."]),
@@ -51,6 +61,8 @@ class Checks(unittest.TestCase):
                              "When one door closes, another one opens."]),
             ("humorous.txt", ["What do you call a sleeping dinosaur? | A dino-snore.",
                               "What runs but never gets tired? | A river."]),
+            ("humorous.txt", ["Why did the moon skip dinner? | Because it was full.",
+                              "What is full of holes but still holds water? | A sponge."]),
         ]
         for name, texts in cases:
             with self.subTest(texts[-1]):
