@@ -14,18 +14,18 @@ import re
 # Word starts that begin no American word: each also finds the word's forms ("colours").
 _STARTS = (
     "aeroplane", "aluminium", "apologis", "ardour", "armour", "baptise", "baptising",
-    "behaviour", "biscuit", "candour", "centre", "cheque", "clamour", "colour", "defence",
-    "dustbin", "encyclopaedia", "endeavour", "favour", "fervour", "flavour", "harbour",
+    "behaviour", "biscuit", "candour", "centre", "cheque", "clamour", "colour", "cosie", "cosy",
+    "defence", "dustbin", "encyclopaedia", "endeavour", "favour", "fervour", "fibre", "flavour", "harbour",
     "honour", "humour", "jewellery", "judgement", "labour", "licence", "lorries", "lorry",
     "manoeuvr", "motorway", "nappies", "nappy", "neighbour", "odour", "organisation",
-    "organise", "organising", "paediatr", "palaeo", "parlour", "plough", "programme", "pyjama",
+    "organise", "organising", "paediatr", "palaeo", "parlour", "plough", "practise", "practising", "programme", "pyjama",
     "realise", "realising", "recognise", "recognising", "rigour", "rumour", "saviour",
     "sceptic", "splendour", "theatre", "travelled", "traveller", "travelling", "trousers",
     "tumour", "valour", "vapour", "vigour", "yodell",
 )
 # Whole words, or a word and its plural, whose start also begins American words.
 _WORDS = {
-    "crisps", "dreamt", "fortnight", "fulfil", "gaol", "grey", "jumper", "kerb", "lasagne",
+    "cancelled", "cancelling", "crisps", "dreamt", "fortnight", "fulfil", "gaol", "grey", "jumper", "kerb", "lasagne",
     "learnt", "litre", "maths", "metre", "mould", "mum", "nought", "pavement", "petrol", "queue",
     "rubbish", "spelt", "storey", "sweets", "towards", "tyre", "whilst",
 }
@@ -41,14 +41,16 @@ _PROPER_NAMES = (
 # The ground around an American house is its yard (a garden is where flowers or vegetables grow);
 # an American sleeps on a cot at camp, reads a magazine, not a glossy, parks in a parking lot,
 # shops on Main Street, mails letters in a mailbox, pushes a stroller and dresses up in a
-# costume; things go around, not round.
+# costume; things go around, not round. A patient is in the hospital, and plans are made for the
+# weekend, not at it.
 _PHRASES = re.compile(
     r"\b(?:holiday (?:trip|break|abroad)|on holiday|(?:summer|school|bank) holidays?|"
     r"with chips|fish and chips|porridge (?:grain|oats)|breakfast porridge|a herb|"
     r"(?:around|round|across) the garden|(?:back|front) gardens?|camp beds?|"
     r"(?:a|the|monthly|weekly) glossy(?=\s*(?:$|[,.;:!?)]))|glossies|car parks?|"
     r"high street|post ?box(?:es)?|dustmen|dustman|prams?|pushchairs?|fancy dress|"
-    r"full stop|mobile phones?|dressing gowns?|jumble sales?|washing-up|"
+    r"full stop|mobile phones?|dressing gowns?|jumble sales?|washing-up|in hospital|"
+    r"at (?:the )?weekends?|"
     r"(?:go|goes|going|went|gone|come|comes|came|turn|turns|turned|spin|spins|run|runs) round)"
     r"\b", re.IGNORECASE)
 # Words whose British sense differs from the American one, with the words of a definition that

@@ -1,18 +1,18 @@
 """Whether a definition (a crossword clue, a scrambler hint) fits its answer alone: a player who
 reads "AN INSECT" for three letters may write BEE, ANT or BUG, and each is right.
 
-    from definition_fit import bare_kind, kind_clash, covers
+    from definition_fit import bare_kind, kind_clash, synonym_clash
     bare_kind("A COLOR")  ->  True
     kind_clash("BUG", "AN INSECT")  ->  ("an insect", ["ANT", "BEE", "FLY"])
     kind_clash("BEE", "INSECT THAT MAKES HONEY")  ->  None
     kind_clash("SISTER", "A GIRL IN YOUR FAMILY")  ->  ("a relative", ["COUSIN", ...])
-    covers("A TALE", "A TALE WITH A MORAL")  ->  True   (STORY's clue fits FABLE)
+    synonym_clash("SWIFT", "RAPID", ["FLEET", ...])  ->  "FLEET"
 
-A definition fits another answer of its length in two ways. It says no more than the kind of thing
-its answer is, when the kind has members of that length (KINDS lists the kinds the word lists
-hold, with the words that only say a thing is of the kind). Or it says no more than the
-definition of another answer: a kind of thing ("a tale") whose every word the other definition
-holds, round the same head ("a tale with a moral").
+A definition fits another answer of its length when it says no more than the kind of thing its
+answer is, and the kind has members of that length (KINDS lists the kinds the word lists hold,
+with the words that only say a thing is of the kind), or when the thesaurus gives it for the
+other answer too. The scrambler refuses such a hint, as its player types the word with no
+crossing letters to decide; a crossword clue only has to say more than a bare kind.
 """
 
 import functools
@@ -183,33 +183,6 @@ def bare_kind(definition):
     if len(words) == 4 and words[1] in _PARTITIVE and words[2] == "of":  # "A KIND OF FISH"
         return True
     return len(words) == 2 or (len(words) == 3 and words[2] in _PARTITIVE)
-
-
-def _head(words):
-    """The word a definition of a thing names it by ("a leafy green VEGETABLE"), or None."""
-    if not words or words[0] in _NOT_A_THING:
-        return None
-    if words[0] in ("a", "an", "the"):
-        words = words[1:]
-    head = None
-    for word in words:
-        if word in _HEAD_ENDS:
-            break
-        head = word
-    return head
-
-
-def covers(definition, other):
-    """Whether definition, a kind of thing ("a tale"), says no more than other does of the same
-    kind ("a tale with a moral"), so that it fits other's answer too. A definition with a blank
-    ("___") names its answer by the words around it and fits no other."""
-    words, other_words = _words(definition), _words(other)
-    if "_" in definition + other or not words or words[0] not in ("a", "an"):
-        return False
-    head, other_head = _head(words), _head(other_words)
-    if head is None or other_head is None or not _same(head, [other_head]):
-        return False
-    return all(_same(word, other_words) for word in words if word not in _LITTLE)
 
 
 # ---------------------------------------------------------------------------------------------

@@ -1,7 +1,7 @@
 """Family words in definitions (crossword clues, scrambler hints): a definition that names one
 side of a family ("your mother's sister") leaves out half of what the word means, since an aunt is
-a father's sister too. (A definition of a relative that names no relation fits every relative:
-definition_fit.py refuses it with the other definitions that fit more than one answer.)
+a father's sister too. (A scrambler hint of a relative that names no relation fits every relative:
+definition_fit.py refuses it with the other hints that fit more than one word.)
 
     from family_words import one_sided
     one_sided("YOUR MOTHER'S SISTER")  ->  "mother's"

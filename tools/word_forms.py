@@ -7,6 +7,8 @@ from giving its answer away.
     number("thirteen")  ->  "13"
     names_part("NEVER", "NOT EVER")  ->  "ever"
     names_part("SIDEWALK", "A PATH BESIDE THE STREET")  ->  "beside"
+    names_form("WIN", "A CUP FOR THE WINNER")  ->  "winner"
+    names_form("BATHTUB", "A BATH___")  ->  "bath"
 """
 
 import functools
@@ -126,5 +128,40 @@ def names_part(answer, definition):
                 continue
             at_edge = answer.startswith(stem) or answer.endswith(stem)
             if (at_edge and stem != answer) or (len(stem) >= _INSIDE and stem in answer):
+                return word
+    return None
+
+
+# The least the rest of a compound holds besides the word a definition names of it (BATH and "tub"
+# of BATHTUB); a shorter rest is a letter or two that only look alike ("ace" of "place").
+_REST = 3
+
+
+def _forms(word):
+    """The stems of word, with a doubled last letter of a stem made single ("winn" of "winner":
+    "win")."""
+    found = set(stems(word))
+    return found | {stem[:-1] for stem in found
+                    if stem != word and len(stem) >= 4 and stem[-1] == stem[-2]}
+
+
+def names_form(answer, definition):
+    """The word of definition that is answer in another form ("horses": HORSE, "climbed": CLIMB,
+    "winner": WIN) or one half of answer, a compound ("bath" and "tub": BATHTUB, "cut": HAIRCUT),
+    or None. Letters that only look alike name nothing: "place" holds no ACE, "train" no RAIN,
+    "very" is no half of EVERY."""
+    answer = answer.lower()
+    answer_forms = _forms(answer)
+    for word in re.findall(r"[a-z']+", definition.lower()):
+        forms = _forms(word)
+        if forms & answer_forms:
+            return word
+        # A half is the word itself, or a stem of four letters or more ("toothed": TOOTHBRUSH;
+        # "str" of "string" is no half of STRENGTH), never a little word ("one": TROMBONE).
+        halves = {form for form in forms if len(form) >= _INSIDE} | (
+            {word} if len(word) >= _EDGE and word not in _LITTLE_WORDS else set())
+        for half in halves:
+            if len(answer) - len(half) >= _REST and (answer.startswith(half)
+                                                     or answer.endswith(half)):
                 return word
     return None

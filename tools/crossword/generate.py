@@ -26,15 +26,11 @@ gives no word its British sense ("CINEMA: A MOVIE HOUSE", "TIN: A METAL CAN", "C
 a family word names both sides ("YOUR PARENT'S SISTER", not "YOUR MOTHER'S SISTER"), and the clue
 holds no word of its answer nor a part of it in any form ("NEVER: NOT EVER", "TEAMWORK: WORKING
 TOGETHER", "TOOTHBRUSH: ... TEETH", "MICE: ... MOUSE"), a half of it inside a longer word
-("SIDEWALK: ... BESIDE ...") or its root ("VOLCANIC: OF A VOLCANO"). A clue fits its answer alone:
-it says more than an article and one word ("A COLOR", "A COUCH", "A BODY PART"), more than the
-kind of thing its answer is when the kind has another member of its length ("BUG: AN INSECT" fits BEE and
-ANT, "SAW: A TOOL FOR CUTTING WOOD" an axe, "SISTER: A GIRL IN YOUR FAMILY" a cousin), says more
-than the clue of another answer of its length ("STORY: A TALE" against "FABLE: A TALE WITH A
-MORAL"), says nothing the thesaurus gives for another answer of its length as well, in the sense
-in which it gives its own ("SWIFT: RAPID" fits FLEET, "BROOK: A SMALL RIVER" fits CREEK; the
-check needs Debian's package mythes-en-us and stops when it is missing), and no two answers share
-one clue.
+("SIDEWALK: ... BESIDE ...") or its root ("VOLCANIC: OF A VOLCANO"). A clue says more than an
+article and one word ("A COLOR", "A COUCH", "A BODY PART"), and no two answers share one clue. A
+clue that another answer of its length fits as well ("NEAT: TIDY" and TRIM) stands: the crossing
+letters decide, as in every crossword. In a puzzle, no clue names another of its answers in any
+form ("HAY: DRIED GRASS FOR HORSES" beside HORSE, "TUB: A BATH___" beside BATHROBE).
 """
 
 import argparse
@@ -45,10 +41,9 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
 from american_english import british_sense, british_words  # noqa: E402
-from definition_fit import RELATIVE, bare_kind, covers, kind_clash, synonym_clash  # noqa: E402
+from definition_fit import bare_kind  # noqa: E402
 from family_words import one_sided  # noqa: E402
-from thesaurus import Missing  # noqa: E402
-from word_forms import names_part  # noqa: E402
+from word_forms import names_form, names_part  # noqa: E402
 
 ROWS = 8
 COLUMNS = {1: 13, 2: 18}
@@ -97,12 +92,6 @@ def clue_fault(word, clue):
         return f"clue of {word} holds its answer or a part of it ({part.upper()})"
     if bare_kind(clue):
         return f"clue of {word} only names a kind of thing: it fits every {clue.split(' ', 1)[1]}"
-    clash = kind_clash(word, clue)
-    if clash:
-        kind, others = clash
-        if kind == RELATIVE:
-            return f"clue of {word} says not how the relative is related: it fits {others[0]} too"
-        return f"clue of {word} says only that it is {kind}: it fits {', '.join(others)} too"
     return None
 
 
@@ -138,21 +127,6 @@ class Vocabulary:
             answer_of_clue[clue] = word
             self.clue[word] = clue
             self.level[word] = level
-        for word, clue in self.clue.items():
-            for other, other_clue in self.clue.items():
-                if other != word and len(other) == len(word) and covers(clue, other_clue):
-                    sys.exit(f"{path.name}: the clue of {word} fits {other} too ({other_clue})")
-        same_length = {}
-        for word in self.clue:
-            same_length.setdefault(len(word), []).append(word)
-        for word, clue in self.clue.items():
-            try:
-                other = synonym_clash(word, clue, same_length[len(word)])
-            except Missing as missing:
-                sys.exit(str(missing))
-            if other:
-                sys.exit(f"{path.name}: the clue of {word} ({clue}) fits {other} too, by the "
-                         "thesaurus")
         self.by_length = {}
         self.index = {}
         for word in sorted(self.clue):
@@ -448,12 +422,10 @@ class Filler:
 
 
 def gives_away(answers, vocabulary):
-    """True when a clue names another answer of the same puzzle."""
-    for answer in answers:
-        words = set(re.findall(r"[A-Z]+", vocabulary.clue[answer]))
-        if any(other in words for other in answers if other != answer):
-            return True
-    return False
+    """True when a clue names another answer of the same puzzle, or a part of it, in any form:
+    "DRIED GRASS FOR HORSES" names HORSE, "A CUP FOR THE WINNER" WIN, "A BATH___" BATHROBE."""
+    return any(names_form(other, vocabulary.clue[answer])
+               for answer in answers for other in answers if other != answer)
 
 
 # The committed tables: a clue entry {"number", "ANSWER", "CLUE", "first cell"}, the entries of a

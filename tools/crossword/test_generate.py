@@ -4,12 +4,10 @@ import pathlib
 import sys
 import tempfile
 import unittest
-from unittest import mock
+from types import SimpleNamespace
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import generate as crossword  # noqa: E402
-import definition_fit  # noqa: E402
-import thesaurus  # noqa: E402
 
 
 class Checks(unittest.TestCase):
@@ -35,8 +33,6 @@ class Checks(unittest.TestCase):
             ("COUSIN", "YOUR AUNT'S CHILD", "names AUNT'S but not the other side"),
             ("DILL", "A HERB FOR PICKLES", "British English ['A HERB']"),
             ("TIN", "A METAL CAN", "British sense, a can"),
-            ("SISTER", "A GIRL IN YOUR FAMILY", "says not how the relative is related"),
-            ("BROTHER", "A BOY IN YOUR FAMILY", "says not how the relative is related"),
         ]
         for answer, clue, fault in cases:
             with self.subTest(answer):
@@ -72,13 +68,22 @@ class Checks(unittest.TestCase):
             ("LOT", "A CAR PARK", "CAR PARK"),
             ("TOP", "IT GOES ROUND AND ROUND", "GOES ROUND"),
             ("NIGHTMARE", "WHAT YOU DREAMT IN A FRIGHT", "DREAMT"),
+            ("QUILT", "A COSY BED COVER", "COSY"),
+            ("DRILL", "PRACTISE OVER AND OVER", "PRACTISE"),
+            ("RAINOUT", "A GAME CANCELLED BY WEATHER", "CANCELLED"),
+            ("COTTON", "A SOFT PLANT FIBRE", "FIBRE"),
+            ("NURSE", "SHE CARES FOR YOU IN HOSPITAL", "IN HOSPITAL"),
+            ("PICNIC", "AN OUTING AT THE WEEKEND", "AT THE WEEKEND"),
         ]
         for answer, clue, usage in cases:
             with self.subTest(answer):
                 self.assertIn(usage, crossword.clue_fault(answer, clue) or "")
         for answer, clue in [("GARDEN", "WHERE VEGETABLES GROW"), ("SLICK", "GLOSSY"),
                              ("ROSE", "A THORNY FLOWER IN THE GARDEN"),
-                             ("WHEEL", "IT GOES AROUND AND AROUND"), ("ORB", "A ROUND BALL")]:
+                             ("WHEEL", "IT GOES AROUND AND AROUND"), ("ORB", "A ROUND BALL"),
+                             ("NURSE", "SHE CARES FOR YOU IN THE HOSPITAL"),
+                             ("PICNIC", "A WEEKEND OUTING"), ("RAIN", "IT MAY CAUSE A CANCELLATION"),
+                             ("DRILL", "PRACTICE OVER AND OVER"), ("QUILT", "A COZY BED COVER")]:
             with self.subTest(answer):
                 self.assertIsNone(crossword.clue_fault(answer, clue))
 
@@ -116,37 +121,16 @@ class Checks(unittest.TestCase):
             with self.subTest(answer):
                 self.assertIsNone(crossword.clue_fault(answer, clue))
 
-    def test_refuses_a_clue_that_says_only_what_kind_of_thing_its_answer_is(self):
-        cases = [
-            ("FLY", "A SMALL BUZZING INSECT", "ANT, BEE, BUG"),
-            ("OAK", "A TALL SHADE TREE", "ASH, ELM, FIR, YEW"),
-            ("MOTEL", "A PLACE TO STAY OVERNIGHT", "HOTEL"),
-            ("ARUGULA", "GREEN LEAVES FOR A SALAD", "CABBAGE, LETTUCE, SPINACH"),
-            ("GECKO", "A SMALL REPTILE", "COBRA, GATOR, SNAKE, VIPER"),
-            ("CABIN", "A PLACE TO LIVE", "CONDO, HOUSE, IGLOO"),
-            ("FABLE", "A SHORT TALE", "STORY"),
-            ("KITE", "A HUNTING BIRD OF PREY", "ERNE, HAWK"),
-            ("PERCH", "A FRESHWATER FISH", "TROUT"),
-            ("PEAR", "A SWEET JUICY FRUIT", "KIWI, LIME, PLUM"),
-            ("TUBA", "A BAND INSTRUMENT", "DRUM, HARP, HORN, OBOE"),
-            ("SATURN", "A PLANET OF THE SOLAR SYSTEM", "URANUS"),
-            ("WRENCH", "A HANDY TOOL", "CHISEL, HAMMER, PLIERS, SHOVEL"),
-            ("VAN", "A VEHICLE YOU DRIVE", "BUS, CAB, CAR"),
-            ("LLAMA", "A FURRY FOUR-LEGGED ANIMAL", "CAMEL, HORSE"),
-            ("NIECE", "A GIRL IN YOUR FAMILY", "UNCLE"),
-            ("NEPHEW", "A YOUNG RELATIVE", "COUSIN"),
-        ]
-        for answer, clue, others in cases:
-            with self.subTest(answer):
-                self.assertIn(f"fits {others}", crossword.clue_fault(answer, clue) or "")
-        for answer, clue in [("WASP", "AN INSECT THAT STINGS"), ("OAK", "TREE THAT GROWS ACORNS"),
-                             ("MOTEL", "A ROADSIDE PLACE TO STAY"), ("GECKO", "A LIZARD ON WALLS"),
-                             ("KALE", "A CURLY LEAFY GREEN"), ("EAGLE", "A BIG BIRD OF PREY"),
-                             ("NIECE", "YOUR SIBLING'S DAUGHTER"), ("SAW", "IT HAS TEETH"),
-                             ("PEAR", "A FRUIT SHAPED LIKE A BELL"), ("MARS", "THE RED PLANET"),
-                             ("LLAMA", "A PACK ANIMAL OF THE ANDES")]:
+    def test_lets_a_clue_that_another_answer_of_its_length_fits_stand(self):
+        # The crossing letters decide between FLY and BEE, as in every crossword.
+        for answer, clue in [("FLY", "A SMALL BUZZING INSECT"), ("FABLE", "A SHORT TALE"),
+                             ("NIECE", "A GIRL IN YOUR FAMILY"), ("NEAT", "TIDY"),
+                             ("SWIFT", "RAPID"), ("BROOK", "A SMALL RIVER")]:
             with self.subTest(answer):
                 self.assertIsNone(crossword.clue_fault(answer, clue))
+        entries = ["NEAT|TIDY", "GOOD|NOT BAD", "TRIM|NEAT AND SLIM", "STORY|A SHORT TALE",
+                   "FABLE|A TALE WITH A MORAL", "SWIFT|RAPID", "FLEET|A NAVY'S SHIPS"]
+        self.assertEqual(len(self.read(entries).clue), len(entries))
 
     def test_refuses_a_clue_that_only_names_a_kind_of_thing(self):
         for answer, clue in [("TAN", "A COLOR"), ("MAY", "A MONTH"), ("KNEE", "A BODY PART"),
@@ -175,69 +159,30 @@ class Checks(unittest.TestCase):
         vocabulary = self.read(["RAILWAY|A COG ___ CLIMBS PIKES PEAK", "RAILROAD|TRAIN TRACKS"])
         self.assertEqual(vocabulary.clue["RAILROAD"], "TRAIN TRACKS")
 
-    def test_refuses_a_clue_that_says_no_more_than_the_clue_of_another_answer_of_its_length(self):
+    def test_a_clue_naming_another_answer_of_its_grid_in_any_form_gives_it_away(self):
         refused = [
-            ["TULIP|A SPRING BULB", "DAISY|A SPRING BULB WITH WHITE PETALS"],
-            ["CANOE|A SMALL BOAT", "KAYAK|A SMALL BOAT WITH A CLOSED TOP"],
-            ["SOLO|A SHORT SONG", "DUET|A SHORT SONG FOR TWO"],
-            ["ROBE|A LONG COAT", "CAPE|A LONG COAT WITH NO SLEEVES"],
+            ("HAY", "DRIED GRASS FOR HORSES", "HORSE"),  # a plural
+            ("BEAN", "JACK CLIMBED ITS STALK", "CLIMB"),  # a past tense
+            ("TROPHY", "A CUP FOR THE WINNER", "WIN"),  # a doubled letter and an ending
+            ("TUB", "A BATH___", "BATHROBE"),  # a half of a compound
+            ("SCISSORS", "THEY CUT PAPER", "HAIRCUT"),
+            ("SAW", "A TOOTHED TOOL", "TOOTHBRUSH"),
         ]
-        for entries in refused:
-            with self.subTest(entries[0]):
-                with self.assertRaisesRegex(SystemExit, f"the clue of {entries[0][:4]}"):
-                    self.read(entries)
         passed = [
-            ["TULIP|A FLOWER OF HOLLAND", "DAISY|A FLOWER WITH WHITE PETALS"],
-            ["SOLO|A SONG FOR ONE", "DUET|A SONG FOR TWO"],
-            ["STEM|A TALL FLOWER", "DAISY|A TALL FLOWER WITH WHITE PETALS"],  # not of one length
-            ["PETAL|A FLOWER'S LEAF", "TULIP|A FLOWER OF HOLLAND"],  # the head is the leaf
-            ["CUP|A MUG OR A MEASURE", "TEA|YOU DRINK IT FROM A MUG"],  # no kind of thing
-            ["EARTH|OUR PLANET", "VENUS|THE SECOND PLANET"],
-            ["OATS|A ___ OF CEREAL", "RICE|A ___ OF CEREAL GRAIN"],
+            # Letters that only look alike.
+            ("MARKET", "A PLACE TO BUY FOOD", "ACE"),
+            ("PLATFORM", "WHERE YOU WAIT FOR A TRAIN", "RAIN"),
+            ("SKYSCRAPER", "A VERY TALL BUILDING", "EVERY"),
+            ("BANJO", "A ROUND-BODIED STRING INSTRUMENT", "STRENGTH"),
+            ("ENGINEER", "ONE WHO DESIGNS MACHINES", "TROMBONE"),
+            ("TUSK", "AN ELEPHANT'S LONG TOOTH", "ANT"),
+            ("SPOON", "EAT SOUP WITH IT", "MEAT"),
         ]
-        for entries in passed:
-            with self.subTest(entries[0]):
-                self.assertEqual(len(self.read(entries).clue), len(entries))
-
-    def test_refuses_a_clue_the_thesaurus_gives_for_another_answer_of_its_length(self):
-        refused = [
-            ["SWIFT|RAPID", "FLEET|A NAVY'S SHIPS"],  # both are "fast"
-            ["SWIFT|VERY FAST", "FLEET|A NAVY'S SHIPS"],
-            ["MERRY|JOVIAL", "JOLLY|FOR HE'S A ___ GOOD FELLOW"],
-            ["SUNNY|CHEERFUL", "HAPPY|___ BIRTHDAY"],
-            ["BROOK|A SMALL RIVER", "CREEK|UP THE ___ WITHOUT A PADDLE"],  # kinds of stream
-            ["BROOK|A LITTLE STREAM", "CREEK|UP THE ___ WITHOUT A PADDLE"],
-            ["TOT|A SMALL CHILD", "KID|A YOUNG GOAT"],
-            ["TOT|SMALL FRY", "KID|A YOUNG GOAT"],
-            ["DAD|FATHER", "POP|A FIZZY DRINK"],
-        ]
-        for entries in refused:
-            answer, clue = entries[0].split("|")
-            other = entries[1].split("|")[0]
-            with self.subTest(entries[0]):
-                with self.assertRaisesRegex(
-                        SystemExit, rf"the clue of {answer} \({clue}\) fits {other} too"):
-                    self.read(entries)
-        passed = [
-            ["SWIFT|A BIRD THAT NESTS IN CHIMNEYS", "FLEET|A NAVY'S SHIPS"],
-            ["SWIFT|SPEEDY, OR A FAST-FLYING BIRD", "FLEET|A NAVY'S SHIPS"],  # not both
-            ["BROOK|BABBLING ___", "CREEK|UP THE ___ WITHOUT A PADDLE"],
-            ["CREEK|A SMALL STREAM", "RIVER|THE MISSISSIPPI, FOR ONE"],  # no river is small
-            ["EXAM|A BIG TEST", "QUIZ|A SHORT TEST IN CLASS"],
-            ["KID|A YOUNG GOAT", "TOT|TATER ___S"],  # another sense of KID
-            ["DAD|___ JOKE (A CORNY PUN)", "POP|A FIZZY DRINK"],
-            ["ROAM|WANDER FAR AND WIDE", "SWAN|A GRACEFUL WHITE BIRD"],  # in a sense swans have last
-        ]
-        for entries in passed:
-            with self.subTest(entries[0]):
-                self.assertEqual(len(self.read(entries).clue), len(entries))
-
-    def test_a_missing_thesaurus_stops_the_check(self):
-        with tempfile.TemporaryDirectory() as folder:
-            with mock.patch.object(definition_fit, "thesaurus",
-                                   lambda: thesaurus.Thesaurus(pathlib.Path(folder))):
-                with self.assertRaisesRegex(SystemExit, "apt-get install mythes-en-us"):
-                    self.read(["SWIFT|RAPID", "FLEET|A NAVY'S SHIPS"])
+        for answer, clue, other in refused + passed:
+            with self.subTest(f"{answer}: {clue} beside {other}"):
+                vocabulary = SimpleNamespace(clue={answer: clue, other: "SOMETHING ELSE"})
+                self.assertEqual(crossword.gives_away([answer, other], vocabulary),
+                                 (answer, clue, other) in refused)
 
     def test_mending_a_clue_keeps_every_committed_grid(self):
         vocabulary = crossword.Vocabulary(crossword.CLUE_FILE)

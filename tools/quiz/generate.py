@@ -21,12 +21,14 @@ The checks refuse British spellings (the program speaks American English) and a 
 names its own answer ("What kind of animal is Donald Duck?"), whole or in part: the same word in
 another form ("cookies": Cookie Monster, "deepest": Challenger Deep), a part of a word ("dinosaur":
 Dino, "Stone Age": The Flintstones) or a shared start of five letters ("baptized": John the
-Baptist, "Americas": Amerigo). A word a wrong answer shares as well gives nothing away. A level's
-questions are all asked before any comes again, so a question also may not name the answer of
-another question of its level ("What did David use to bring down Goliath?" tells who killed him):
-it names it when it holds every word that sets that answer apart from its wrong answers, in any
-form ("Apollo 11" is set apart by "11"), or one word that alone tells it: a count in digits or in
-words ("13 stripes" tells "Thirteen"; a date's or a year's number counts nothing), the answer's
+Baptist, "Americas": Amerigo). A word a wrong answer shares as well gives nothing away. Any two
+questions of a file can meet in one game (the computer may select the level of each question), so
+a question also may not name the answer of another question of the file ("What did David use to
+bring down Goliath?" tells who killed him): it names it when it holds every word that sets that
+answer apart from its wrong answers, in any form ("Apollo 11" is set apart by "11"), or one word
+that alone tells it: a count in digits or in words of the thing the other question counts ("13
+stripes" tells "Thirteen" stripes, not "Five" loaves; a date's or a year's number counts nothing),
+the answer's
 surname as a name ("Washington's army" tells George Washington; "King Henry" no Martin Luther
 King Jr.) or the plain word the answer names its thing by ("printer" tells The printing press).
 A wrong answer may not be right too where another question of the file tells it: "How many loaves
@@ -163,13 +165,18 @@ def counts(text):
     return {value for value, _ in counted(text)}
 
 
-def count_named(question, answer):
+def count_named(question, answer, thing=None):
     """The number a count answer opens with ("Thirteen", "40 days") when the question gives that
     count in either form ("13 stripes"), as a set; "Apollo 13" and "The first day" are no
-    counts."""
+    counts. With thing, the count the answer gives of thing ("How many loaves ...": loaves):
+    the question must count that thing ("five loaves"), as "a coin worth five cents" tells no
+    number of loaves."""
     first = answer.removeprefix("The ").split()[0]
     count = number(first)
-    if count and not count.endswith("th") and count in counts(question):
+    if not count or count.endswith("th"):
+        return set()
+    if any(value == count and (thing is None or stems(after) & stems(thing))
+           for value, after in counted(question)):
         return {first.lower()}
     return set()
 
@@ -238,21 +245,26 @@ def part_of(word, noun):
     return len(word) >= SHARED_START and len(noun) > len(word) and noun.endswith(word)
 
 
-def names_answer(question, answers):
+def names_answer(question, answers, other_question=None):
     """The words that set the correct answer apart from the wrong ones and that the question names,
     when they tell the answer: all of them in some form, or one that alone tells it: a count in
-    either form ("13 stripes": "Thirteen"), the answer's surname as a name ("Washington's army":
-    George Washington) or the plain word it names a thing by ("printer": The printing press).
-    A plain word that is part of a name ("king": Martin Luther King Jr.) tells nothing."""
+    either form ("13 stripes": "Thirteen") of what other_question counts, if it says ("How many
+    stripes ..."), the answer's surname as a name ("Washington's army": George Washington) or the
+    plain word it names a thing by ("printer": The printing press). A plain word that is part of
+    a name ("king": Martin Luther King Jr.) tells nothing."""
     correct = answers[0]
     apart = apart_words(answers)
     if not apart:
         return set()
     asked = significant_words(question)
     named = {word for word in apart if any(stems(word) & stems(other) for other in asked)}
+    # A count names the answer's count only as a count of the same thing.
+    telling = count_named(question, correct, other_question and asked_thing(other_question))
+    count = correct.removeprefix("The ").split()[0].lower()
+    if number(count) and count not in telling:
+        named.discard(count)
     if named == apart:
         return apart
-    telling = count_named(question, correct)
     family = surname(correct)
     if family in apart and names_as_name(question, family):
         telling.add(family)
@@ -471,6 +483,21 @@ def stated_elsewhere(entries):
     return found
 
 
+def answers_named(entries):
+    """(line, line, words) for every question that names the answer of another: a game that lets
+    the computer select the level draws from every level, so any two questions of a file can
+    meet."""
+    whole = [(line, parts) for line, parts in entries if len(parts) == 6]
+    found = []
+    for line, parts in whole:
+        for other, other_parts in whole:
+            if other != line:
+                named = names_answer(parts[1], other_parts[2:], other_parts[1])
+                if named:
+                    found.append((line, other, named))
+    return found
+
+
 def normalised(text):
     return " ".join(text.lower().replace("?", "").split())
 
@@ -521,16 +548,13 @@ def faults(name, levels, capacity):
             if key in seen:
                 found.append(f"{at}: the same question as line {seen[key]}")
             seen[key] = line
-        for line, parts in entries:
-            for other, other_parts in entries:
-                if other != line and len(parts) == 6 and len(other_parts) == 6:
-                    named = names_answer(parts[1], other_parts[2:])
-                    if named:
-                        found.append(f"{name}:{line}: the question names the answer of line "
-                                     f"{other} {sorted(named)}")
         if entries and plain * 4 < len(entries):
             found.append(f"{where}: only {plain} of {len(entries)} questions of type 2")
-    for line, wrong, other in stated_elsewhere([entry for entries in levels for entry in entries]):
+    everything = [entry for entries in levels for entry in entries]
+    for line, other, named in answers_named(everything):
+        found.append(f"{name}:{line}: the question names the answer of line {other} "
+                     f"{sorted(named)}")
+    for line, wrong, other in stated_elsewhere(everything):
         found.append(f"{name}:{line}: the wrong answer {wrong!r} is right too, as line {other} "
                      "tells")
     return found

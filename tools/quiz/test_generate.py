@@ -283,10 +283,25 @@ class Checks(unittest.TestCase):
         david = (8, ["2", "Who killed the giant Goliath?", "David", "Saul", "Samson", "Jonathan"])
         sling = (9, ["2", "What did David use to bring down Goliath?", "A sling and a stone",
                      "A spear", "A bow and arrow", "A sword"])
-        self.assertEqual(quiz.faults("bible.txt", [[david, sling]], [2]),
-                         ["bible.txt:9: the question names the answer of line 8 ['david']"])
-        # A level's questions are all asked before one comes again; another level's are not.
-        self.assertEqual(quiz.faults("bible.txt", [[david], [sling]], [1, 1]), [])
+        # The computer may select each question's level, so questions of two levels meet too.
+        for levels, capacity in (([[david, sling]], [2]), ([[david], [sling]], [1, 1])):
+            with self.subTest(levels=len(levels)):
+                self.assertEqual(
+                    quiz.faults("bible.txt", levels, capacity),
+                    ["bible.txt:9: the question names the answer of line 8 ['david']"])
+
+    def test_a_count_tells_another_count_only_of_the_same_thing(self):
+        loaves = "How many loaves did Jesus bless to feed the crowd?"
+        cases = [
+            ("Which coin is worth five cents?", set()),
+            ("Which two cities were destroyed by fire from heaven?", set()),
+            ("What did the boy bring besides five loaves?", {"five"}),
+            ("Who blessed the 5 loaves?", {"five"}),
+        ]
+        for question, named in cases:
+            with self.subTest(question):
+                self.assertEqual(quiz.names_answer(question, ["Five", "Two", "Seven", "Ten"],
+                                                   loaves), named)
 
     def test_faults_name_the_line_and_the_kind(self):
         levels = [[(3, ["2", "What pulls things towards the Earth?", "Gravity", "Magnetism",

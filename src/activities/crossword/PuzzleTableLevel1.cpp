@@ -12,7 +12,7 @@ constexpr ClueEntry kPuzzle01Down[] = {
     {"  1", "BIRDSEED", "FOOD FOR A FEEDER", "1"},
     {"  2", "TEN", "THE NUMBER OF YOUR FINGERS", "3"},
     {"  3", "TORTOISE", "A SLOW LAND TURTLE", "5"},
-    {"  4", "BATHROOM", "WHERE THE TUB AND SINK ARE", "7"},
+    {"  4", "BATHROOM", "WHERE THE SHOWER AND SINK ARE", "7"},
     {"  5", "BASEBALL", "A SPORT OF PITCHERS AND HOME RUNS", "9"},
     {"  6", "SANDWICH", "BREAD WITH A FILLING", "11"},
     {"13", "CRY", "SHED TEARS", "68"},
@@ -132,7 +132,7 @@ constexpr ClueEntry kPuzzle06Down[] = {
     {"  1", "GEM", "A JEWEL SET IN A RING", "0"},
     {"  2", "BATHROBE", "YOU WEAR IT AFTER A SHOWER", "2"},
     {"  3", "THURSDAY", "IT COMES JUST BEFORE FRIDAY", "4"},
-    {"  4", "TUB", "A BATH___", "6"},
+    {"  4", "TUB", "RUB-A-DUB-DUB, THREE MEN IN A ___", "6"},
     {"  5", "BUS", "A SCHOOL ___", "8"},
     {"  6", "SEASHELL", "YOU FIND IT ON THE BEACH", "10"},
     {"  7", "YES", "OPPOSITE OF NO", "12"},
@@ -250,10 +250,10 @@ constexpr ClueEntry kPuzzle10Across[] = {
 constexpr ClueEntry kPuzzle11Down[] = {
     {"  2", "EMU", "LARGE BIRD OF AUSTRALIA", "1"},
     {"  3", "OAK", "TREE THAT GROWS ACORNS", "3"},
-    {"  4", "HAY", "DRIED GRASS FOR HORSES", "5"},
+    {"  4", "HAY", "DRIED GRASS FED TO FARM ANIMALS", "5"},
     {"  5", "RIB", "A CURVED BONE OF THE CHEST", "7"},
     {"  6", "END", "THE FINISH", "9"},
-    {"  7", "BATHROOM", "WHERE THE TUB AND SINK ARE", "11"},
+    {"  7", "BATHROOM", "WHERE THE SHOWER AND SINK ARE", "11"},
     {"11", "OVEN", "YOU BAKE IN IT", "53"},
     {"12", "KITE", "IT FLIES ON A STRING", "55"},
     {"13", "PALM", "THE INSIDE OF YOUR HAND", "57"},
@@ -272,7 +272,7 @@ constexpr ClueEntry kPuzzle11Across[] = {
 };
 
 constexpr ClueEntry kPuzzle12Down[] = {
-    {"  1", "MAIL", "LETTERS AND PARCELS", "0"},
+    {"  1", "MAIL", "LETTERS AND BILLS IN THE BOX", "0"},
     {"  2", "TEAM", "A GROUP OF PLAYERS", "2"},
     {"  3", "SWAN", "GRACEFUL WHITE WATER BIRD", "4"},
     {"  4", "WISH", "BLOW OUT CANDLES AND MAKE ONE", "6"},
@@ -323,7 +323,7 @@ constexpr ClueEntry kPuzzle13Across[] = {
 constexpr ClueEntry kPuzzle14Down[] = {
     {"  1", "SHOE", "A SNEAKER OR A SANDAL", "1"},
     {"  2", "TUSK", "AN ELEPHANT'S LONG TOOTH", "3"},
-    {"  3", "BEAN", "JACK CLIMBED ITS STALK", "5"},
+    {"  3", "BEAN", "JACK AND THE ___STALK", "5"},
     {"  4", "FOOT", "IT HAS FIVE TOES", "7"},
     {"  5", "STEM", "A FLOWER'S STALK", "9"},
     {"  6", "BOAT", "IT FLOATS ON WATER", "11"},
@@ -352,7 +352,7 @@ constexpr ClueEntry kPuzzle15Down[] = {
     {"  2", "IDEA", "A THOUGHT THAT COMES TO MIND", "3"},
     {"  3", "SHIP", "A BIG BOAT", "5"},
     {"  4", "KIND", "NICE AND CARING", "7"},
-    {"  5", "SCISSORS", "THEY CUT PAPER", "9"},
+    {"  5", "SCISSORS", "YOU SNIP PAPER WITH THEM", "9"},
     {"  6", "STAR", "IT TWINKLES AT NIGHT", "11"},
     {"12", "HIP", "WHERE THE LEG MEETS THE BODY", "66"},
     {"13", "END", "THE FINISH", "68"},
@@ -451,7 +451,7 @@ constexpr ClueEntry kPuzzle18Across[] = {
 
 constexpr ClueEntry kPuzzle19Down[] = {
     {"  1", "TWO", "ONE PLUS ONE", "1"},
-    {"  2", "WET", "SOAKED WITH WATER", "3"},
+    {"  2", "WET", "DAMP OR SOAKED", "3"},
     {"  3", "TIE", "WEAR IT WITH A SHIRT AND SUIT", "5"},
     {"  4", "RIB", "A CURVED BONE OF THE CHEST", "7"},
     {"  5", "ELK", "A LARGE DEER", "9"},
@@ -478,7 +478,7 @@ constexpr ClueEntry kPuzzle19Across[] = {
 constexpr ClueEntry kPuzzle20Down[] = {
     {"  1", "MAT", "WELCOME ___ AT THE DOOR", "0"},
     {"  3", "ART", "PAINTING AND DRAWING", "4"},
-    {"  4", "DEN", "A FOX'S HOME", "6"},
+    {"  4", "DEN", "WHERE A FOX OR A BEAR LIVES", "6"},
     {"  5", "TOGETHER", "WITH EACH OTHER", "8"},
     {"  6", "ANT", "TINY INSECT THAT LIVES IN A HILL", "10"},
     {"  7", "HOMEWORK", "SCHOOL TASKS DONE AFTER CLASS", "12"},
