@@ -279,7 +279,7 @@ class Checks(unittest.TestCase):
         ]
         self.assert_refused_and_passed(refused, passed)
 
-    def test_a_level_is_checked_question_by_answer(self):
+    def test_questions_of_every_level_are_checked_question_by_answer(self):
         david = (8, ["2", "Who killed the giant Goliath?", "David", "Saul", "Samson", "Jonathan"])
         sling = (9, ["2", "What did David use to bring down Goliath?", "A sling and a stone",
                      "A spear", "A bow and arrow", "A sword"])
