@@ -4,10 +4,14 @@ half its meaning."""
 import collections
 import pathlib
 import sys
+import tempfile
 import unittest
+from unittest import mock
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import generate as scrambler  # noqa: E402
+import definition_fit  # noqa: E402
+import thesaurus  # noqa: E402
 
 
 class Checks(unittest.TestCase):
@@ -81,6 +85,14 @@ class Checks(unittest.TestCase):
                                    "TOT: the hint fits KID too, by the thesaurus",
                                    "SWIFT: the hint fits FLEET too, by the thesaurus",
                                    "BROOK: the hint fits CREEK too, by the thesaurus"})
+
+    def test_a_missing_thesaurus_stops_the_check(self):
+        levels = [[("SWIFT", "Rapid"), ("FLEET", "A navy's ships")] for _ in scrambler.CAPACITY]
+        with tempfile.TemporaryDirectory() as folder:
+            with mock.patch.object(definition_fit, "thesaurus",
+                                   lambda: thesaurus.Thesaurus(pathlib.Path(folder))):
+                with self.assertRaisesRegex(thesaurus.Missing, "apt-get install mythes-en-us"):
+                    scrambler.faults(levels, collections.defaultdict(set))
 
     def test_refuses_a_hint_of_one_side_of_the_family_or_of_a_british_sense(self):
         levels = [[("CUP", "You drink hot tea from this")] for _ in scrambler.CAPACITY]
