@@ -51,6 +51,7 @@ def stems(word):
     return frozenset(found | {_OTHER_FORMS[stem] for stem in found if stem in _OTHER_FORMS})
 
 
+@functools.lru_cache(maxsize=None)
 def number(word):
     """The digits of a number written in digits or in words ("thirteen", "thousands": "1000"), an
     ordinal's with "th" ("first", "1st": "1th"), or None."""

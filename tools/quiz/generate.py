@@ -145,6 +145,7 @@ CLAUSE_OPENERS = {"whether", "we", "he", "she", "it", "they", "you", "because", 
                   "no", "by", "in", "on", "to", "for", "from", "with"}
 
 
+@functools.lru_cache(maxsize=None)
 def counted(text, titles=True):
     """(number, the word after it) for each number text gives as a count, in digits ("13
     stripes": ("13", "stripes")); an ordinal's ends in "th" ("the first king": "1th"). Without
@@ -181,6 +182,7 @@ def count_named(question, answer, thing=None):
     return set()
 
 
+@functools.lru_cache(maxsize=None)
 def surname(answer):
     """The lower-case surname of an answer that is a person's name ("Robert E. Lee": "lee"), or
     None: a name is two words or more, each capitalized, without an article or a comma."""
@@ -210,6 +212,7 @@ def names_as_name(question, name):
     return False
 
 
+@functools.lru_cache(maxsize=None)
 def key_nouns(answer):
     """The plain words that name the thing an answer is ("The printing press": printing, press),
     up to the first word that tells of something else."""
@@ -225,6 +228,7 @@ def key_nouns(answer):
     return found
 
 
+@functools.lru_cache(maxsize=None)
 def apart_words(answers):
     """The words of the correct answer that no wrong answer holds in any form."""
     correct, *wrong = answers
@@ -253,7 +257,7 @@ def names_answer(question, answers, other_question=None):
     plain word it names a thing by ("printer": The printing press). A plain word that is part of
     a name ("king": Martin Luther King Jr.) tells nothing."""
     correct = answers[0]
-    apart = apart_words(answers)
+    apart = apart_words(tuple(answers))
     if not apart:
         return set()
     asked = significant_words(question)
@@ -289,6 +293,7 @@ ASKING = re.compile(r"\b(?:how many|how much|which|what|whose)\s+((?:[a-z'-]+\s+
                     rf"(?:{'|'.join(sorted(AUXILIARIES))})\b")
 
 
+@functools.lru_cache(maxsize=None)
 def asked_thing(question):
     """The thing a question asks for ("How many loaves did ...": loaves; "Which king did ...":
     king), or None ("Who ...", "Which of these ...")."""
