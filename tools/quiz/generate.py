@@ -22,8 +22,9 @@ names its own answer ("What kind of animal is Donald Duck?"), whole or in part: 
 another form ("cookies": Cookie Monster, "deepest": Challenger Deep), a part of a word ("dinosaur":
 Dino, "Stone Age": The Flintstones) or a shared start of five letters ("baptized": John the
 Baptist, "Americas": Amerigo). A word a wrong answer shares as well gives nothing away. Any two
-questions of a file can meet in one game (the computer may select the level of each question), so
-a question also may not name the answer of another question of the file ("What did David use to
+questions can meet in one game (the computer may select the level of each question, and a board
+deals several topics), so a question also may not name the answer of another question of any of
+the four files ("What did David use to
 bring down Goliath?" tells who killed him): it names it when it holds every word that sets that
 answer apart from its wrong answers, in any form ("Apollo 11" is set apart by "11"), or one word
 that alone tells it: a count in digits or in words of the thing the other question counts ("13
@@ -237,16 +238,20 @@ def apart_words(answers):
             if not any(stems(word) & stems(other) for other in wrong_words)}
 
 
-def opens(noun, word):
-    """Whether noun opens a longer word that holds it ("steamboat"), not a word joined by hyphens
-    ("daughter-in-law") nor one that only begins alike ("fat": "father")."""
-    return len(noun) >= SHARED_START and word.startswith(noun) and "-" not in word
+@functools.lru_cache(maxsize=None)
+def openings(text):
+    """The starts of five letters or more of the words of text, each a noun that opens a longer
+    word holding it ("steam" of "steamboat"); a word joined by hyphens ("daughter-in-law") opens
+    with no noun, and a noun shorter than five letters only begins alike ("fat": "father")."""
+    return frozenset(word[:size] for word in significant_words(text) if "-" not in word
+                     for size in range(SHARED_START, len(word) + 1))
 
 
-def part_of(word, noun):
-    """Whether word is a part of noun that a player reads as the thing: "phone" in "telephone",
-    "ship" in "battleship" (five letters or more, and where the noun ends)."""
-    return len(word) >= SHARED_START and len(noun) > len(word) and noun.endswith(word)
+@functools.lru_cache(maxsize=None)
+def endings(noun):
+    """The parts of noun that a player reads as the thing: five letters or more, where the noun
+    ends ("phone" of "telephone", "ship" of "battleship")."""
+    return frozenset(noun[at:] for at in range(1, len(noun) - SHARED_START + 1))
 
 
 def names_answer(question, answers, other_question=None):
@@ -260,10 +265,10 @@ def names_answer(question, answers, other_question=None):
     apart = apart_words(tuple(answers))
     if not apart:
         return set()
-    asked = significant_words(question)
-    named = {word for word in apart if any(stems(word) & stems(other) for other in asked)}
+    asked = forms(question)
+    named = {word for word in apart if stems(word) & asked}
     # A count names the answer's count only as a count of the same thing.
-    telling = count_named(question, correct, other_question and asked_thing(other_question))
+    telling = count_named(question, correct, other_question and asked_thing(other_question)) & apart
     count = correct.removeprefix("The ").split()[0].lower()
     if number(count) and count not in telling:
         named.discard(count)
@@ -275,8 +280,7 @@ def names_answer(question, answers, other_question=None):
     for noun in key_nouns(correct) & apart:
         # The noun in another form, opening a longer word ("steamboat": The steam engine) or
         # ending it ("phone": The telephone).
-        if any(stems(noun) & stems(word) or opens(noun, word)
-               or any(part_of(form, noun) for form in stems(word)) for word in asked):
+        if stems(noun) & asked or noun in openings(question) or endings(noun) & asked:
             telling.add(noun)
     return telling
 
@@ -488,18 +492,35 @@ def stated_elsewhere(entries):
     return found
 
 
-def answers_named(entries):
-    """(line, line, words) for every question that names the answer of another: a game that lets
-    the computer select the level draws from every level, so any two questions of a file can
-    meet."""
+def answers_named(entries, others=None):
+    """(line, other line, words) for every question of entries that names the answer of another
+    question of entries, or with others, of a question of others. A game that lets the computer
+    select the level draws from every level, and its board holds several topics, so any two
+    questions of the files can meet."""
     whole = [(line, parts) for line, parts in entries if len(parts) == 6]
+    answered = whole if others is None else [
+        (line, parts) for line, parts in others if len(parts) == 6]
     found = []
     for line, parts in whole:
-        for other, other_parts in whole:
-            if other != line:
+        for other, other_parts in answered:
+            if others is not None or other != line:
                 named = names_answer(parts[1], other_parts[2:], other_parts[1])
                 if named:
                     found.append((line, other, named))
+    return found
+
+
+def crossing_faults(topics):
+    """The questions of one source (topics: name: levels) that name the answer of a question of
+    another: one board deals questions of several topics."""
+    entries = {name: [entry for level in levels for entry in level]
+               for name, levels in topics.items()}
+    found = []
+    for name, own in entries.items():
+        for other_name, other in entries.items():
+            if other_name != name:
+                found += [f"{name}:{line}: the question names the answer of {other_name}:{at} "
+                          f"{sorted(named)}" for line, at, named in answers_named(own, other)]
     return found
 
 
@@ -580,15 +601,19 @@ def main():
     parser.add_argument("--check", action="store_true", help="write nothing")
     parser.add_argument("topics", nargs="*", help="source names to handle (default: all)")
     args = parser.parse_args()
-    status = 0
+    topics = {source: read_levels(HERE / source) for source, _, _ in TOPICS}
+    crossing = crossing_faults(topics)
+    for problem in crossing:
+        print(problem, file=sys.stderr)
+    status = 1 if crossing else 0
     for source, output, capacity in TOPICS:
         if args.topics and source not in args.topics:
             continue
-        levels = read_levels(HERE / source)
+        levels = topics[source]
         problems = faults(source, levels, capacity)
         for problem in problems:
             print(problem, file=sys.stderr)
-        if problems:
+        if problems or crossing:
             status = 1
             continue
         target = ROOT / "data" / output

@@ -27,11 +27,13 @@ class Checks(unittest.TestCase):
                 self.assertEqual(stated(questions), [])
 
     def test_the_shipped_sources_pass_and_the_files_are_current(self):
+        topics = {source: quiz.read_levels(quiz.HERE / source) for source, _, _ in quiz.TOPICS}
         for source, output, capacity in quiz.TOPICS:
             with self.subTest(source):
-                levels = quiz.read_levels(quiz.HERE / source)
+                levels = topics[source]
                 self.assertEqual(quiz.faults(source, levels, capacity), [])
                 self.assertEqual((quiz.ROOT / "data" / output).read_bytes(), quiz.render(levels))
+        self.assertEqual(quiz.crossing_faults(topics), [])
 
     def test_a_question_naming_its_answer_in_any_form_gives_it_away(self):
         cases = [
@@ -168,6 +170,9 @@ class Checks(unittest.TestCase):
             # A number in a date or a year counts nothing.
             ("What happened on July 4, 1776?", ["Four", "Seven", "Ten", "Two"]),
             ("What was founded in 1212?", ["Twelve", "Seven", "Ten", "Two"]),
+            # A count every choice gives tells none of them.
+            ("What is ten times ten?", ["The Ten Commandments", "The Ten Plagues", "A psalm",
+                                        "The tribes"]),
             # A number inside a name is no count: "the original thirteen" tells no Apollo 13.
             ("Which state joined after the original thirteen?", ["Apollo 13", "Apollo 11",
                                                                  "Apollo 8", "Apollo 1"]),
@@ -289,6 +294,16 @@ class Checks(unittest.TestCase):
                 self.assertEqual(
                     quiz.faults("bible.txt", levels, capacity),
                     ["bible.txt:9: the question names the answer of line 8 ['david']"])
+
+    def test_questions_of_two_topics_are_checked_question_by_answer(self):
+        # One board deals questions of several topics.
+        frog = (6, ["2", "Which Muppet pig loves the frog?", "Miss Piggy", "Babe", "Wilbur",
+                    "Peppa"])
+        tadpole = (49, ["2", "What do tadpoles grow into?", "Frogs", "Fish", "Snakes",
+                        "Lizards"])
+        self.assertEqual(
+            quiz.crossing_faults({"showbiz.txt": [[frog]], "anything.txt": [[tadpole]]}),
+            ["showbiz.txt:6: the question names the answer of anything.txt:49 ['frogs']"])
 
     def test_a_count_tells_another_count_only_of_the_same_thing(self):
         loaves = "How many loaves did Jesus bless to feed the crowd?"
