@@ -24,12 +24,11 @@ Dino, "Stone Age": The Flintstones) or a shared start of five letters ("baptized
 Baptist, "Americas": Amerigo). A word a wrong answer shares as well gives nothing away. Any two
 questions can meet in one game (the computer may select the level of each question, and a board
 deals several topics), so a question also may not name the answer of another question of any of
-the four files ("What did David use to
-bring down Goliath?" tells who killed him): it names it when it holds every word that sets that
-answer apart from its wrong answers, in any form ("Apollo 11" is set apart by "11"), or one word
-that alone tells it: a count in digits or in words of the thing the other question counts ("13
-stripes" tells "Thirteen" stripes, not "Five" loaves; a date's or a year's number counts nothing),
-the answer's
+the four files ("What did David use to bring down Goliath?" tells who killed him): it names it
+when it holds every word that sets that answer apart from its wrong answers, in any form ("Apollo
+11" is set apart by "11"), or one word that alone tells it: a count in digits or in words of the
+thing the other question counts ("13 stripes" tells "Thirteen" stripes, not "Five" loaves; a
+date's or a year's number counts nothing, nor a count a wrong answer gives too), the answer's
 surname as a name ("Washington's army" tells George Washington; "King Henry" no Martin Luther
 King Jr.) or the plain word the answer names its thing by ("printer" tells The printing press).
 A wrong answer may not be right too where another question of the file tells it: "How many loaves
@@ -268,7 +267,8 @@ def names_answer(question, answers, other_question=None):
     asked = forms(question)
     named = {word for word in apart if stems(word) & asked}
     # A count names the answer's count only as a count of the same thing.
-    telling = count_named(question, correct, other_question and asked_thing(other_question)) & apart
+    thing = other_question and asked_thing(other_question)
+    telling = count_named(question, correct, thing) & apart
     count = correct.removeprefix("The ").split()[0].lower()
     if number(count) and count not in telling:
         named.discard(count)
