@@ -13,21 +13,21 @@ import re
 
 # Word starts that begin no American word: each also finds the word's forms ("colours").
 _STARTS = (
-    "aeroplane", "aluminium", "apologis", "ardour", "armour", "baptise", "baptising",
-    "behaviour", "biscuit", "candour", "centre", "cheque", "clamour", "colour", "cosie", "cosy",
-    "defence", "dustbin", "encyclopaedia", "endeavour", "favour", "fervour", "fibre", "flavour", "harbour",
+    "aeroplane", "aluminium", "apologis", "ardour", "armour", "baptise", "baptising", "behaviour",
+    "biscuit", "candour", "centre", "cheque", "clamour", "colour", "cosie", "cosy", "defence",
+    "dustbin", "encyclopaedia", "endeavour", "favour", "fervour", "fibre", "flavour", "harbour",
     "honour", "humour", "jewellery", "judgement", "labour", "licence", "lorries", "lorry",
-    "manoeuvr", "motorway", "nappies", "nappy", "neighbour", "odour", "organisation",
-    "organise", "organising", "paediatr", "palaeo", "parlour", "plough", "practise", "practising", "programme", "pyjama",
-    "realise", "realising", "recognise", "recognising", "rigour", "rumour", "saviour",
-    "sceptic", "splendour", "theatre", "travelled", "traveller", "travelling", "trousers",
-    "tumour", "valour", "vapour", "vigour", "yodell",
+    "manoeuvr", "motorway", "nappies", "nappy", "neighbour", "odour", "organisation", "organise",
+    "organising", "paediatr", "palaeo", "parlour", "plough", "practise", "practising", "programme",
+    "pyjama", "realise", "realising", "recognise", "recognising", "rigour", "rumour", "saviour",
+    "sceptic", "splendour", "theatre", "travelled", "traveller", "travelling", "trousers", "tumour",
+    "valour", "vapour", "vigour", "yodell",
 )
 # Whole words, or a word and its plural, whose start also begins American words.
 _WORDS = {
-    "cancelled", "cancelling", "crisps", "dreamt", "fortnight", "fulfil", "gaol", "grey", "jumper", "kerb", "lasagne",
-    "learnt", "litre", "maths", "metre", "mould", "mum", "nought", "pavement", "petrol", "queue",
-    "rubbish", "spelt", "storey", "sweets", "towards", "tyre", "whilst",
+    "cancelled", "cancelling", "crisps", "dreamt", "fortnight", "fulfil", "gaol", "grey", "jumper",
+    "kerb", "lasagne", "learnt", "litre", "maths", "metre", "mould", "mum", "nought", "pavement",
+    "petrol", "queue", "rubbish", "spelt", "storey", "sweets", "towards", "tyre", "whilst",
 }
 # Proper names that keep their own spelling.
 _PROPER_NAMES = (

@@ -172,7 +172,7 @@ class Checks(unittest.TestCase):
             "USA Today begins, and the Today show gets a new host; then the band plays on.",
             "The space shuttle makes its last flight, and the last Harry Potter book is published.",
             # A story of time travel, a season's opening day, a span within the year.
-            "A science fiction film sends its hero back in time, and a parade arrives just in time.",
+            "A science fiction film sends its hero back in time; a parade arrives just in time.",
             "The President throws out the first pitch at the start of the baseball season.",
             "Sugar stays rationed through 1950, and the new stores open by 1950's holidays.",
         ]

@@ -82,7 +82,8 @@ class Checks(unittest.TestCase):
                              ("ROSE", "A THORNY FLOWER IN THE GARDEN"),
                              ("WHEEL", "IT GOES AROUND AND AROUND"), ("ORB", "A ROUND BALL"),
                              ("NURSE", "SHE CARES FOR YOU IN THE HOSPITAL"),
-                             ("PICNIC", "A WEEKEND OUTING"), ("RAIN", "IT MAY CAUSE A CANCELLATION"),
+                             ("PICNIC", "A WEEKEND OUTING"),
+                             ("RAIN", "IT MAY CAUSE A CANCELLATION"),
                              ("DRILL", "PRACTICE OVER AND OVER"), ("QUILT", "A COZY BED COVER")]:
             with self.subTest(answer):
                 self.assertIsNone(crossword.clue_fault(answer, clue))
