@@ -273,6 +273,29 @@ TEST_F(ToDoPrintLayoutsTest, AHugeFontStillPrintsEveryRowOnce) {
     EXPECT_EQ(printed, 12);
 }
 
+// On a page of the least room the print engine leaves, three inches each way, an item too long
+// for its column even in the least readable size goes on over many lines of it: the whole list
+// prints smaller, so that right under each page's heading its row still ends above the bottom
+// margin.
+TEST_F(ToDoPrintLayoutsTest, ARowOfManyLinesEndsAboveTheBottomMargin) {
+    constexpr double kInch = 1440;
+    layout.setMargins(2.75 * kInch, 4 * kInch, 2.75 * kInch, 4 * kInch);
+    rows[0] = {"Row1 " + QString(200, 'W'), "Wednesday - Sep 30, 26", ""};
+    rows[1] = {"Row2 " + QString(25, 'W'), "Thursday - Oct 1, 26", ""};
+    options.font.size = 36;
+    ToDoPrintLayouts::buildList(layout, rows, options);
+    const PageGeometry& page = layout.document().page;
+    int lines = 0;
+    for (const PrintPage& printed : layout.document().pages) {
+        for (const PrintText& text : textsOf(printed)) {
+            lines += text.text.startsWith("WWW") ? 1 : 0;
+            EXPECT_LE(text.y + TextMeasure::lineHeight(text.font), page.height - page.bottom)
+                << text.text.toStdString();
+        }
+    }
+    EXPECT_GT(lines, 10) << "the item goes on over many lines";
+}
+
 TEST_F(ToDoPrintLayoutsTest, WithoutMarginsTheListStartsAtItsFixedOffsets) {
     layout.setMargins(0, 0, 0, 0);
     rows[0] = {"Call the bank", "", ""};
