@@ -278,10 +278,6 @@ void monthHeading(PrintLayout& layout, const MonthPrint& month, double base) {
     layout.setCurrentY(layout.currentY() + 10);
 }
 
-} // namespace
-
-namespace {
-
 // Lays the month out in base. Each page gets its heading before its first row. A row that finds
 // the page full, or that would pass the bottom margin, goes on the next page; right under a heading
 // it stays, so that a heading that fills the page by itself still ends with every row printed once.

@@ -146,10 +146,6 @@ double worksheetRowsStart(const PrintFont& font, double base) {
            FittedText::lineHeightAt(font, worksheetHeadingSize(base)) + 20 + 100;
 }
 
-} // namespace
-
-namespace {
-
 // Lays the list out in base: a row (it starts on whole twips) goes on the next page, under its
 // heading, when it would pass the bottom margin; right under a heading it stays, so that a heading
 // that fills the page by itself still ends with every row printed once. Returns the first row that
