@@ -281,9 +281,11 @@ void monthHeading(PrintLayout& layout, const MonthPrint& month, double base) {
 // Lays the month out in base. Each page gets its heading before its first row. A row that finds
 // the page full, or that would pass the bottom margin, goes on the next page; right under a heading
 // it stays, so that a heading that fills the page by itself still ends with every row printed once.
-// Returns the first row that stays there past the bottom margin.
-HeadedRows::Overflow monthIn(PrintLayout& layout, const MonthPrint& month,
-                             const PrintSettings& settings, double base) {
+// Lays out only the row only where one is given; returns the first row that stays there past the
+// bottom margin.
+std::optional<std::size_t> monthIn(PrintLayout& layout, const MonthPrint& month,
+                                   const PrintSettings& settings, double base,
+                                   std::optional<std::size_t> only) {
     layout.clear();
     startDocument(layout, settings);
     layout.setFontSize(base);
@@ -291,9 +293,13 @@ HeadedRows::Overflow monthIn(PrintLayout& layout, const MonthPrint& month,
     const MonthColumns columns(room);
     const PageGeometry& page = layout.page();
     const double bottom = page.height - page.bottom;
-    HeadedRows::Overflow overflow;
+    std::optional<std::size_t> overflow;
     bool pageHeaded = false;
-    for (const MonthListing::Entry& row : month.rows) {
+    for (std::size_t index = 0; index < month.rows.size(); ++index) {
+        if (only && index != *only) {
+            continue;
+        }
+        const MonthListing::Entry& row = month.rows[index];
         const std::vector<FittedText::Cell> cells{
             {row.day.leftJustified(25, ' '), {room.at(1 / 30.0), columns.day.right}},
             {row.time, columns.time, room.at(1 / 5.0)},
@@ -310,7 +316,7 @@ HeadedRows::Overflow monthIn(PrintLayout& layout, const MonthPrint& month,
             underHeading = true;
         }
         if (underHeading && !overflow && layout.currentY() + line.height > bottom) {
-            overflow = cells;
+            overflow = index;
         }
         FittedText::writeLine(layout, line);
     }
@@ -328,5 +334,7 @@ void BuildMonthPrint(PrintLayout& layout, const MonthPrint& month, const PrintSe
     HeadedRows::layOut(
         font, asked, page.height - page.bottom - (page.top + 300),
         [&](double size) { return FittedText::headingHeight(font, size, 20); },
-        [&](double base) { return monthIn(layout, month, settings, base); });
+        [&](double base, std::optional<std::size_t> only) {
+            return monthIn(layout, month, settings, base, only);
+        });
 }

@@ -148,17 +148,19 @@ double worksheetRowsStart(const PrintFont& font, double base) {
 
 // Lays the list out in base: a row (it starts on whole twips) goes on the next page, under its
 // heading, when it would pass the bottom margin; right under a heading it stays, so that a heading
-// that fills the page by itself still ends with every row printed once. Returns the first row that
-// stays there past the bottom margin.
-HeadedRows::Overflow listIn(PrintLayout& layout, const std::vector<ToDoRow>& rows,
-                            const Options& options, double base, double top, double bottom) {
+// that fills the page by itself still ends with every row printed once. Lays out only the row
+// only where one is given; returns the first row that stays there past the bottom margin.
+std::optional<std::size_t> listIn(PrintLayout& layout, const std::vector<ToDoRow>& rows,
+                                  const Options& options, double base,
+                                  std::optional<std::size_t> only, double top, double bottom) {
     prepare(layout, options);
     layout.setFontSize(base);
     const ListColumns columns(layout.page());
-    HeadedRows::Overflow overflow;
+    std::optional<std::size_t> overflow;
     bool pageHeaded = false;
-    for (const ToDoRow& row : rows) {
-        if (row.item.trimmed().isEmpty()) {
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const ToDoRow& row = rows[index];
+        if (row.item.trimmed().isEmpty() || (only && index != *only)) {
             continue;
         }
         const std::vector<FittedText::Cell> cells = rowCells(columns, row);
@@ -175,7 +177,7 @@ HeadedRows::Overflow listIn(PrintLayout& layout, const std::vector<ToDoRow>& row
         }
         layout.setCurrentY(std::round(layout.currentY()));
         if (underHeading && !overflow && layout.currentY() + line.height > bottom) {
-            overflow = cells;
+            overflow = index;
         }
         FittedText::writeLine(layout, line);
     }
@@ -189,13 +191,14 @@ void buildList(PrintLayout& layout, const std::vector<ToDoRow>& rows, const Opti
     const PageGeometry& page = layout.page();
     const double top = page.top + 300;
     const double bottom = page.height - page.bottom;
-    // A row starts on the whole twip nearest its place: up to half a twip lower.
     HeadedRows::layOut(
-        options.font, options.font.size, bottom - top - 0.5,
+        options.font, options.font.size, bottom - top,
         [&](double size) {
             return FittedText::headingHeight(options.font, size, kListHeadingGaps);
         },
-        [&](double base) { return listIn(layout, rows, options, base, top, bottom); });
+        [&](double base, std::optional<std::size_t> only) {
+            return listIn(layout, rows, options, base, only, top, bottom);
+        });
 }
 
 void buildWorksheet(PrintLayout& layout, const Options& options) {

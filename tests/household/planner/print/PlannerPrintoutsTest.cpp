@@ -274,6 +274,30 @@ TEST(PlannerPrintoutsTest, HugeFontsEndWithEveryRowPrintedOnce) {
     }
 }
 
+// On a page of the least room the print engine leaves, three inches each way, an activity too
+// long for its column even in the least readable size goes on over many lines of it: the whole
+// month prints smaller, so that right under each page's heading (its own column headings over
+// several lines in the smallest sizes) its row still ends above the bottom margin.
+TEST(PlannerPrintoutsTest, ARowOfManyLinesEndsAboveTheBottomMargin) {
+    constexpr double kInch = 1440;
+    PrintLayout layout;
+    layout.setMargins(2.75 * kInch, 4 * kInch, 2.75 * kInch, 4 * kInch);
+    BuildMonthPrint(layout,
+                    march2025({{"Wednesday 1", "9:00 AM", "Entry " + QString(200, 'W')},
+                               {"", "10:45 PM", "Entry 2"}}),
+                    settingsAt(36));
+    const PageGeometry& page = layout.document().page;
+    int lines = 0;
+    for (const PrintPage& printed : layout.document().pages) {
+        for (const PrintText& text : texts(printed)) {
+            lines += text.text.startsWith("WWW") ? 1 : 0;
+            EXPECT_LE(text.y + TextMeasure::lineHeight(text.font), page.height - page.bottom)
+                << text.text.toStdString();
+        }
+    }
+    EXPECT_GT(lines, 5) << "the activity goes on over many lines";
+}
+
 TEST(PlannerPrintoutsTest, AnEmptyMonthPrintsOnePageWithItsHeading) {
     PrintLayout layout;
     BuildMonthPrint(layout, march2025({{}}), settingsAt(14));
