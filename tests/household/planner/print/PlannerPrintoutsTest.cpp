@@ -2,6 +2,7 @@
 #include "PdfWords.h"
 #include "PlainPrintSettings.h"
 #include "PrintJob.h"
+#include "PrintedTexts.h"
 #include "QtPrinter.h"
 
 #include "TextMeasure.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -286,16 +288,12 @@ TEST(PlannerPrintoutsTest, ARowOfManyLinesEndsAboveTheBottomMargin) {
                     march2025({{"Wednesday 1", "9:00 AM", "Entry " + QString(200, 'W')},
                                {"", "10:45 PM", "Entry 2"}}),
                     settingsAt(36));
-    const PageGeometry& page = layout.document().page;
-    int lines = 0;
-    for (const PrintPage& printed : layout.document().pages) {
-        for (const PrintText& text : texts(printed)) {
-            lines += text.text.startsWith("WWW") ? 1 : 0;
-            EXPECT_LE(text.y + TextMeasure::lineHeight(text.font), page.height - page.bottom)
-                << text.text.toStdString();
-        }
-    }
-    EXPECT_GT(lines, 5) << "the activity goes on over many lines";
+    EXPECT_TRUE(PrintedTexts::endAboveTheBottomMargin(layout.document()));
+    const std::vector<PrintText> texts = PrintedTexts::of(layout.document());
+    EXPECT_GT(std::count_if(texts.begin(), texts.end(),
+                            [](const PrintText& text) { return text.text.startsWith("WWW"); }),
+              5)
+        << "the activity goes on over many lines";
 }
 
 TEST(PlannerPrintoutsTest, AnEmptyMonthPrintsOnePageWithItsHeading) {

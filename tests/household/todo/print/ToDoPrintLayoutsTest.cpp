@@ -1,8 +1,11 @@
 #include "ToDoPrintLayouts.h"
 #include "PrintLayout.h"
+#include "PrintedTexts.h"
 #include "TextMeasure.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <QSet>
 
@@ -284,16 +287,12 @@ TEST_F(ToDoPrintLayoutsTest, ARowOfManyLinesEndsAboveTheBottomMargin) {
     rows[1] = {"Row2 " + QString(25, 'W'), "Thursday - Oct 1, 26", ""};
     options.font.size = 36;
     ToDoPrintLayouts::buildList(layout, rows, options);
-    const PageGeometry& page = layout.document().page;
-    int lines = 0;
-    for (const PrintPage& printed : layout.document().pages) {
-        for (const PrintText& text : textsOf(printed)) {
-            lines += text.text.startsWith("WWW") ? 1 : 0;
-            EXPECT_LE(text.y + TextMeasure::lineHeight(text.font), page.height - page.bottom)
-                << text.text.toStdString();
-        }
-    }
-    EXPECT_GT(lines, 10) << "the item goes on over many lines";
+    EXPECT_TRUE(PrintedTexts::endAboveTheBottomMargin(layout.document()));
+    const std::vector<PrintText> texts = PrintedTexts::of(layout.document());
+    EXPECT_GT(std::count_if(texts.begin(), texts.end(),
+                            [](const PrintText& text) { return text.text.startsWith("WWW"); }),
+              10)
+        << "the item goes on over many lines";
 }
 
 TEST_F(ToDoPrintLayoutsTest, WithoutMarginsTheListStartsAtItsFixedOffsets) {
