@@ -2,13 +2,19 @@
 
 #include "TextMeasure.h"
 
+#include <QFontMetricsF>
 #include <QProcess>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTextDocumentFragment>
+#include <private/qfontengine_p.h>
+#include <private/qrawfont_p.h>
 
 #include <cmath>
 #include <limits>
+#include <map>
+#include <tuple>
 
 namespace PdfWords {
 
@@ -39,6 +45,54 @@ std::optional<QList<Word>> read(const QString& pdfFile) {
                       QRectF(topLeft, bottomRight)});
     }
     return words;
+}
+
+namespace {
+
+// How far a face reaches above and below the baseline, in ems: as the file's font descriptor
+// says, and as the face's lines reach.
+struct Extents {
+    double fileAscent;
+    double fileDescent;
+    double lineAscent;
+    double lineDescent;
+};
+
+const Extents& extentsOf(const PrintFont& font) {
+    static std::map<std::tuple<QString, bool, bool>, Extents> known;
+    const auto key = std::tuple(font.name, font.bold, font.italic);
+    if (const auto found = known.find(key); found != known.end()) {
+        return found->second;
+    }
+    QFont face = referenceFont(font);
+    // The font engine rounds some faces' metrics to whole pixels: at this size by less than a
+    // two-thousandth of the size.
+    constexpr int kPixels = 2000;
+    face.setPixelSize(kPixels);
+    const QFontMetricsF metrics(face);
+    // The print engine writes the face's header values into the file's font descriptor.
+    const QRawFont raw = QRawFont::fromFont(face);
+    const QFontEngine::Properties header = QRawFontPrivate::get(raw)->fontEngine->properties();
+    const double em = header.emSquare.toReal();
+    return known
+        .emplace(key, Extents{header.ascent.toReal() / em, header.descent.toReal() / em,
+                              metrics.ascent() / kPixels, metrics.descent() / kPixels})
+        .first->second;
+}
+
+} // namespace
+
+double sizeOf(const Word& word, const PrintFont& font) {
+    const Extents& extents = extentsOf(font);
+    return word.box.height() / (extents.fileAscent + extents.fileDescent);
+}
+
+QRectF lineBoxOf(const Word& word, const PrintFont& font) {
+    const Extents& extents = extentsOf(font);
+    const double size = sizeOf(word, font);
+    const double baseline = word.box.bottom() - extents.fileDescent * size;
+    return QRectF(QPointF(word.box.left(), baseline - extents.lineAscent * size),
+                  QPointF(word.box.right(), baseline + extents.lineDescent * size));
 }
 
 std::optional<QStringList> pageTexts(const QString& pdfFile) {
@@ -80,7 +134,7 @@ Offset offsetFrom(const PrintDocument& document, const QList<Word>& words) {
                 if (word.page != page || word.text != first) {
                     continue;
                 }
-                const QPointF d = word.box.topLeft() - placed;
+                const QPointF d = lineBoxOf(word, text->font).topLeft() - placed;
                 if (std::hypot(d.x(), d.y()) < distance) {
                     distance = std::hypot(d.x(), d.y());
                     off = d;

@@ -21,28 +21,22 @@ QString withoutTrailingBlanks(const QString& text) {
     return text.left(end);
 }
 
-// How a text prints within its room: its font, its lines and the width of the widest.
-struct Fit {
-    PrintFont font;
-    QStringList lines;
-    double width;
-};
-
 Fit fitting(const PrintFont& font, const QString& text, double room) {
     const QString shown = withoutTrailingBlanks(text);
     const double width = TextMeasure::width(font, shown);
     if (width <= room || width <= 0) {
-        return {font, {text}, width};
+        return {font, {text}, {width}, width};
     }
     PrintFont smaller = font;
     smaller.size = font.size * std::max(room, 0.0) / width; // widths scale with the size
     if (smaller.size >= ReadableRoom::kLeastSize) {
-        return {smaller, {text}, room};
+        return {smaller, {text}, {room}, room};
     }
     smaller.size = std::min(font.size, ReadableRoom::kLeastSize);
-    Fit wrapped{smaller, TextWrap::lines(smaller, shown, room, room), 0};
+    Fit wrapped{smaller, TextWrap::lines(smaller, shown, room, room), {}, 0};
     for (const QString& line : wrapped.lines) {
-        wrapped.width = std::max(wrapped.width, TextMeasure::width(smaller, line));
+        wrapped.widths.push_back(TextMeasure::width(smaller, line));
+        wrapped.width = std::max(wrapped.width, wrapped.widths.back());
     }
     return wrapped;
 }
@@ -66,12 +60,12 @@ Taken write(PrintLayout& layout, const Fit& fit, double y,
     const double ownY = layout.currentY();
     layout.setFont(fit.font);
     double top = firstTop(own, fit, y);
-    for (const QString& line : fit.lines) {
-        const double width = TextMeasure::width(fit.font, withoutTrailingBlanks(line));
+    for (qsizetype line = 0; line < fit.lines.size(); ++line) {
+        const double width = fit.widths[std::size_t(line)];
         layout.setCurrentX(
             std::clamp(placeAt(width), 0.0, std::max(0.0, layout.pageWidth() - width)));
         layout.setCurrentY(top);
-        layout.text(line);
+        layout.text(fit.lines[line]);
         top += TextMeasure::lineHeight(fit.font);
     }
     layout.setFont(own);
@@ -121,17 +115,7 @@ Taken centredLine(PrintLayout& layout, const QString& text, double centre, Span 
     return printed;
 }
 
-void lineWithin(PrintLayout& layout, const QString& text, double x, double right) {
-    moveUnder(layout, within(layout, text, x, layout.currentY(), right - x));
-}
-
 namespace {
-
-Taken writeCell(PrintLayout& layout, const Cell& cell, double y) {
-    return cell.centre
-               ? centred(layout, cell.text, *cell.centre, y, cell.span.left, cell.span.right)
-               : within(layout, cell.text, cell.span.left, y, cell.span.right - cell.span.left);
-}
 
 double roomOf(const Cell& cell) {
     return cell.centre ? centredRoom(*cell.centre, cell.span.left, cell.span.right)
@@ -140,21 +124,32 @@ double roomOf(const Cell& cell) {
 
 } // namespace
 
-double lineHeight(const PrintFont& lineFont, const std::vector<Cell>& cells) {
-    double height = TextMeasure::lineHeight(lineFont);
+FittedLine fitLine(const PrintFont& lineFont, const std::vector<Cell>& cells) {
+    FittedLine line{{}, TextMeasure::lineHeight(lineFont)};
     for (const Cell& cell : cells) {
-        height = std::max(height, taken(lineFont, cell.text, roomOf(cell)).height);
+        Fit fit = fitting(lineFont, cell.text, roomOf(cell));
+        line.height = std::max(line.height, heightOf(lineFont, fit));
+        line.cells.push_back({cell, std::move(fit)});
     }
-    return height;
+    return line;
+}
+
+void writeLine(PrintLayout& layout, const FittedLine& line) {
+    const double y = layout.currentY();
+    for (const auto& [cell, fit] : line.cells) {
+        if (cell.centre) {
+            const double centre = *cell.centre;
+            write(layout, fit, y, [centre](double width) { return centre - width / 2; });
+        } else {
+            const double left = cell.span.left;
+            write(layout, fit, y, [left](double) { return left; });
+        }
+    }
+    moveUnder(layout, {0, line.height});
 }
 
 void cellLine(PrintLayout& layout, const std::vector<Cell>& cells) {
-    Taken tallest{0, TextMeasure::lineHeight(layout.font())};
-    for (const Cell& cell : cells) {
-        tallest.height =
-            std::max(tallest.height, writeCell(layout, cell, layout.currentY()).height);
-    }
-    moveUnder(layout, tallest);
+    writeLine(layout, fitLine(layout.font(), cells));
 }
 
 double fittingSize(double base, double room, const std::function<double(double)>& extentAt) {

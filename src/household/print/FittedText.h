@@ -3,6 +3,7 @@
 #include "PrintFont.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -51,8 +52,6 @@ Taken centred(PrintLayout& layout, const QString& text, double centre, double y,
 void nextLine(PrintLayout& layout);
 // Writes text centred on centre within span, smaller when it is wider; returns what it took.
 Taken centredLine(PrintLayout& layout, const QString& text, double centre, Span span);
-// Writes text from x to at most right, smaller when it is wider.
-void lineWithin(PrintLayout& layout, const QString& text, double x, double right);
 
 // One text of a line of several, and its place: from its span's left, or centred on centre
 // within its span.
@@ -61,9 +60,31 @@ struct Cell {
     Span span;
     std::optional<double> centre = std::nullopt;
 };
-// The height a line of cells takes: that of its tallest cell.
-double lineHeight(const PrintFont& lineFont, const std::vector<Cell>& cells);
-// Writes the cells on one line at the current y and moves under the tallest, to the left margin.
+
+// How a text prints within its room: its font, its lines, the width of each and of the widest.
+struct Fit {
+    PrintFont font;
+    QStringList lines;
+    std::vector<double> widths;
+    double width;
+};
+
+// A line of cells fitted to their rooms, each text measured once: what it prints as, and the
+// height the line takes (that of its tallest cell). To write where it was fitted for: in the font
+// of the line it was fitted in.
+struct FittedLine {
+    struct FittedCell {
+        Cell cell;
+        Fit fit;
+    };
+    std::vector<FittedCell> cells;
+    double height;
+};
+FittedLine fitLine(const PrintFont& lineFont, const std::vector<Cell>& cells);
+// Writes a fitted line at the current y, in the layout's font, and moves under it, to the left
+// margin.
+void writeLine(PrintLayout& layout, const FittedLine& line);
+// Fits the cells to a line of the layout's font and writes them.
 void cellLine(PrintLayout& layout, const std::vector<Cell>& cells);
 
 // The largest size up to base, and never below the least readable size, at which

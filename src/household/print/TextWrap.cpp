@@ -10,8 +10,10 @@ qsizetype fittingLength(const PrintFont& font, const QString& text, double room)
     const auto fits = [&](qsizetype length) {
         return TextMeasure::width(font, text.left(length)) <= room;
     };
-    // A long text is never measured whole: the length doubles until it no longer fits. Then the
-    // gap between what fits and what does not is halved until they meet.
+    // A long text is measured in starts whose length doubles until one no longer fits: it is
+    // measured whole only when every shorter doubled start fits, that is when it is at most twice
+    // as long as a start that fits. Then the gap between what fits and what does not is halved
+    // until they meet.
     constexpr qsizetype kShort = 256;
     qsizetype fitting = 0;
     qsizetype tooLong = text.size();
@@ -43,9 +45,17 @@ QStringList lines(const PrintFont& font, const QString& text, double firstRoom, 
             lines.append(rest);
             return lines;
         }
-        const qsizetype blank = rest.lastIndexOf(' ', fits);
-        qsizetype cut = blank > 0 ? blank : std::max<qsizetype>(1, fits);
-        lines.append(rest.left(cut));
+        // The line ends before the run of blanks it breaks at; where only blanks come before
+        // them, or none is within reach, it breaks between letters.
+        qsizetype end = rest.lastIndexOf(' ', fits);
+        while (end > 0 && rest.at(end - 1) == ' ') {
+            --end;
+        }
+        if (end <= 0) {
+            end = std::max<qsizetype>(1, fits);
+        }
+        lines.append(rest.left(end));
+        qsizetype cut = end;
         while (cut < rest.size() && rest.at(cut) == ' ') {
             ++cut;
         }

@@ -15,7 +15,6 @@
 #include "ThoughtPrintout.h"
 #include "ToDoPrintLayouts.h"
 
-#include <QFontMetricsF>
 #include <QPrinter>
 #include <QTemporaryDir>
 
@@ -73,6 +72,13 @@ QString serif() {
     return QtPrinter().substituteFor("Times New Roman");
 }
 
+// The face every word prints in, at whatever size: its line's place is read back in it.
+PrintFont printFace() {
+    PrintFont face;
+    face.name = serif();
+    return face;
+}
+
 double points(double twips) {
     return twips / PrintUnits::kTwipsPerPoint;
 }
@@ -88,8 +94,8 @@ testing::AssertionResult onThePaper(const QList<PdfWords::Word>& words, const Pa
     const QRectF paper =
         QRectF(0, 0, points(page.width), points(page.height)).adjusted(-0.01, -0.01, 0.01, 0.01);
     for (const PdfWords::Word& word : words) {
-        if (!paper.contains(word.box)) {
-            const QRectF& box = word.box;
+        const QRectF box = PdfWords::lineBoxOf(word, printFace());
+        if (!paper.contains(box)) {
             return testing::AssertionFailure()
                    << "'" << word.text.toStdString() << "' on page " << word.page + 1
                    << " leaves the paper: from (" << box.left() << ", " << box.top() << ") to ("
@@ -277,7 +283,8 @@ TEST(PrintoutsOnPaperTest, TheThoughtPrintsOnOnePageBetweenItsMargins) {
         int lines = 0;
         for (const PdfWords::Word& word : *words) {
             EXPECT_EQ(word.page, 0) << word.text.toStdString();
-            EXPECT_TRUE(margins.adjusted(-0.01, -0.01, 0.01, 0.01).contains(word.box))
+            EXPECT_TRUE(margins.adjusted(-0.01, -0.01, 0.01, 0.01)
+                            .contains(PdfWords::lineBoxOf(word, printFace())))
                 << word.text.toStdString() << " leaves the margins";
             lines += word.text.startsWith("Line") ? 1 : 0;
         }
@@ -379,22 +386,7 @@ std::vector<std::pair<QString, PageGeometry>> everyPage() {
     return pages;
 }
 
-// The height pdftotext gives a word of the least readable size: the print face's ascent and
-// descent together at that size (more than the size itself, so that a word a little below the
-// least size would still pass a check against the size alone).
-double leastWordHeight() {
-    PrintFont face;
-    face.name = serif();
-    const QFont reference = referenceFont(face);
-    const QFontMetricsF metrics(reference);
-    // A hundredth of a point for the rounding of the PDF's figures.
-    return ReadableRoom::kLeastSize * (metrics.ascent() + metrics.descent()) /
-               reference.pixelSize() -
-           0.01;
-}
-
 TEST(PrintoutsOnPaperTest, EveryPrintoutKeepsEveryWordOnThePaperBetweenItsMarginsAndReadable) {
-    const double leastHeight = leastWordHeight();
     for (const auto& [pageName, page] : everyPage()) {
         for (const AnyPrintout& printout : kEveryPrintout) {
             for (const double size : printout.sizes) {
@@ -416,11 +408,12 @@ TEST(PrintoutsOnPaperTest, EveryPrintoutKeepsEveryWordOnThePaperBetweenItsMargin
                                            .adjusted(-0.01, -0.01, 0.01, 0.01);
                 for (const PdfWords::Word& word : *words) {
                     if (printout.betweenMargins) {
-                        EXPECT_TRUE(margins.contains(word.box))
+                        EXPECT_TRUE(margins.contains(PdfWords::lineBoxOf(word, printFace())))
                             << "'" << word.text.toStdString() << "' on page " << word.page + 1
                             << " lies in the margins";
                     }
-                    EXPECT_GE(word.box.height(), leastHeight)
+                    // A hundredth of a point for the rounding of the file's figures.
+                    EXPECT_GE(PdfWords::sizeOf(word, printFace()), ReadableRoom::kLeastSize - 0.01)
                         << "'" << word.text.toStdString() << "' on page " << word.page + 1
                         << " is below a readable size";
                 }

@@ -1,6 +1,7 @@
 #include "PlannerPrintouts.h"
 
 #include "FittedText.h"
+#include "HeadedRows.h"
 #include "PrintSettingsValues.h"
 
 #include <algorithm>
@@ -147,12 +148,12 @@ void dayLine(PrintLayout& layout, std::initializer_list<DayRow> rows) {
         return;
     }
     const PageGeometry& page = layout.page();
-    if (layout.currentY() + FittedText::lineHeight(layout.font(), cells) >
-            page.height - page.bottom &&
+    const FittedText::FittedLine line = FittedText::fitLine(layout.font(), cells);
+    if (layout.currentY() + line.height > page.height - page.bottom &&
         layout.currentY() > page.top) {
         layout.newPage();
     }
-    FittedText::cellLine(layout, cells);
+    FittedText::writeLine(layout, line);
 }
 
 } // namespace
@@ -277,42 +278,63 @@ void monthHeading(PrintLayout& layout, const MonthPrint& month, double base) {
     layout.setCurrentY(layout.currentY() + 10);
 }
 
+// Lays the month out in base. Each page gets its heading before its first row. A row that finds
+// the page full, or that would pass the bottom margin, goes on the next page; right under a heading
+// it stays, so that a heading that fills the page by itself still ends with every row printed once.
+// Lays out only the row only where one is given; returns the first row that stays there past the
+// bottom margin.
+std::optional<std::size_t> monthIn(PrintLayout& layout, const MonthPrint& month,
+                                   const PrintSettings& settings, double base,
+                                   std::optional<std::size_t> only) {
+    layout.clear();
+    startDocument(layout, settings);
+    layout.setFontSize(base);
+    const Across room = across(layout);
+    const MonthColumns columns(room);
+    const PageGeometry& page = layout.page();
+    const double bottom = page.height - page.bottom;
+    std::optional<std::size_t> overflow;
+    bool pageHeaded = false;
+    for (std::size_t index = 0; index < month.rows.size(); ++index) {
+        if (only && index != *only) {
+            continue;
+        }
+        const MonthListing::Entry& row = month.rows[index];
+        const std::vector<FittedText::Cell> cells{
+            {row.day.leftJustified(25, ' '), {room.at(1 / 30.0), columns.day.right}},
+            {row.time, columns.time, room.at(1 / 5.0)},
+            {row.activity, {room.at(1 / 3.3), columns.activity.right}}};
+        const FittedText::FittedLine line = FittedText::fitLine(layout.font(), cells);
+        const double limit = bottom - 2 * layout.textWidth(QStringLiteral("P"));
+        bool underHeading = !pageHeaded;
+        if (!pageHeaded) {
+            monthHeading(layout, month, base);
+            pageHeaded = true;
+        } else if (layout.currentY() >= limit || layout.currentY() + line.height > bottom) {
+            layout.newPage();
+            monthHeading(layout, month, base);
+            underHeading = true;
+        }
+        if (underHeading && !overflow && layout.currentY() + line.height > bottom) {
+            overflow = index;
+        }
+        FittedText::writeLine(layout, line);
+    }
+    layout.endDocument();
+    return overflow;
+}
+
 } // namespace
 
 void BuildMonthPrint(PrintLayout& layout, const MonthPrint& month, const PrintSettings& settings) {
     layout.clear();
     const double asked = startDocument(layout, settings).value_or(layout.font().size);
+    const PrintFont font = layout.font();
     const PageGeometry& page = layout.page();
-    // Every page holds its heading and at least one row down to the bottom margin: in a size
-    // where it would not, the whole printout prints smaller.
-    const double base = FittedText::fittingSize(
-        asked, page.height - page.bottom - (page.top + 300), [&](double size) {
-            return FittedText::headingHeight(layout.font(), size, 20) +
-                   FittedText::lineHeightAt(layout.font(), size);
+    HeadedRows::layOut(
+        font, asked, page.height - page.bottom - (page.top + 300),
+        [&](double size) { return FittedText::headingHeight(font, size, 20); },
+        [&](double base, std::optional<std::size_t> only) {
+            return monthIn(layout, month, settings, base, only);
         });
-    layout.setFontSize(base);
-    const Across room = across(layout);
-    const MonthColumns columns(room);
-    const double bottom = page.height - page.bottom;
-    // Each page gets its heading before its first row. A row that finds the page full, or that
-    // would pass the bottom margin, goes on the next page; right under a heading it stays, so that
-    // a heading that fills the page by itself still ends with every row printed once.
-    bool pageHeaded = false;
-    for (const MonthListing::Entry& row : month.rows) {
-        const std::vector<FittedText::Cell> cells{
-            {row.day.leftJustified(25, ' '), {room.at(1 / 30.0), columns.day.right}},
-            {row.time, columns.time, room.at(1 / 5.0)},
-            {row.activity, {room.at(1 / 3.3), columns.activity.right}}};
-        const double limit = bottom - 2 * layout.textWidth(QStringLiteral("P"));
-        if (!pageHeaded) {
-            monthHeading(layout, month, base);
-            pageHeaded = true;
-        } else if (layout.currentY() >= limit ||
-                   layout.currentY() + FittedText::lineHeight(layout.font(), cells) > bottom) {
-            layout.newPage();
-            monthHeading(layout, month, base);
-        }
-        FittedText::cellLine(layout, cells);
-    }
-    layout.endDocument();
 }

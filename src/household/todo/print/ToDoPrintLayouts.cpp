@@ -1,6 +1,7 @@
 #include "ToDoPrintLayouts.h"
 
 #include "FittedText.h"
+#include "HeadedRows.h"
 #include "PrintLayout.h"
 #include "ReadableRoom.h"
 #include "TextMeasure.h"
@@ -145,43 +146,59 @@ double worksheetRowsStart(const PrintFont& font, double base) {
            FittedText::lineHeightAt(font, worksheetHeadingSize(base)) + 20 + 100;
 }
 
-} // namespace
-
-void buildList(PrintLayout& layout, const std::vector<ToDoRow>& rows, const Options& options) {
+// Lays the list out in base: a row (it starts on whole twips) goes on the next page, under its
+// heading, when it would pass the bottom margin; right under a heading it stays, so that a heading
+// that fills the page by itself still ends with every row printed once. Lays out only the row
+// only where one is given; returns the first row that stays there past the bottom margin.
+std::optional<std::size_t> listIn(PrintLayout& layout, const std::vector<ToDoRow>& rows,
+                                  const Options& options, double base,
+                                  std::optional<std::size_t> only, double top, double bottom) {
     prepare(layout, options);
-    const PageGeometry& page = layout.page();
-    const double top = page.top + 300;
-    const double bottom = page.height - page.bottom;
-    // Every page holds its heading and at least one row down to the bottom margin: in a size
-    // where it would not, the whole list prints smaller.
-    const double base = FittedText::fittingSize(options.font.size, bottom - top, [&](double size) {
-        return FittedText::headingHeight(options.font, size, kListHeadingGaps) +
-               FittedText::lineHeightAt(options.font, size);
-    });
     layout.setFontSize(base);
     const ListColumns columns(layout.page());
-    // A row (it starts on whole twips) goes on the next page, under its heading, when it would pass
-    // the bottom margin; right under a heading it stays, so that a heading that fills the page by
-    // itself still ends with every row printed once.
+    std::optional<std::size_t> overflow;
     bool pageHeaded = false;
-    for (const ToDoRow& row : rows) {
-        if (row.item.trimmed().isEmpty()) {
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const ToDoRow& row = rows[index];
+        if (row.item.trimmed().isEmpty() || (only && index != *only)) {
             continue;
         }
         const std::vector<FittedText::Cell> cells = rowCells(columns, row);
+        // Each text of a row, and each line it takes, on the row's line.
+        const FittedText::FittedLine line = FittedText::fitLine(layout.font(), cells);
+        bool underHeading = !pageHeaded;
         if (!pageHeaded) {
             listPageHeader(layout, options, base, top, bottom);
             pageHeaded = true;
-        } else if (std::round(layout.currentY()) + FittedText::lineHeight(layout.font(), cells) >
-                   bottom) {
+        } else if (std::round(layout.currentY()) + line.height > bottom) {
             layout.newPage();
             listPageHeader(layout, options, base, top, bottom);
+            underHeading = true;
         }
-        // Each text of a row, and each line it takes, on the row's line.
         layout.setCurrentY(std::round(layout.currentY()));
-        FittedText::cellLine(layout, cells);
+        if (underHeading && !overflow && layout.currentY() + line.height > bottom) {
+            overflow = index;
+        }
+        FittedText::writeLine(layout, line);
     }
     layout.endDocument();
+    return overflow;
+}
+
+} // namespace
+
+void buildList(PrintLayout& layout, const std::vector<ToDoRow>& rows, const Options& options) {
+    const PageGeometry& page = layout.page();
+    const double top = page.top + 300;
+    const double bottom = page.height - page.bottom;
+    HeadedRows::layOut(
+        options.font, options.font.size, bottom - top,
+        [&](double size) {
+            return FittedText::headingHeight(options.font, size, kListHeadingGaps);
+        },
+        [&](double base, std::optional<std::size_t> only) {
+            return listIn(layout, rows, options, base, only, top, bottom);
+        });
 }
 
 void buildWorksheet(PrintLayout& layout, const Options& options) {

@@ -2,6 +2,7 @@
 #include "PdfWords.h"
 #include "PlainPrintSettings.h"
 #include "PrintJob.h"
+#include "PrintedTexts.h"
 #include "QtPrinter.h"
 
 #include "TextMeasure.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -272,6 +274,26 @@ TEST(PlannerPrintoutsTest, HugeFontsEndWithEveryRowPrintedOnce) {
             EXPECT_EQ(layout.pageCount(), pages);
         }
     }
+}
+
+// On a page of the least room the print engine leaves, three inches each way, an activity too
+// long for its column even in the least readable size goes on over many lines of it: the whole
+// month prints smaller, so that right under each page's heading (its own column headings over
+// several lines in the smallest sizes) its row still ends above the bottom margin.
+TEST(PlannerPrintoutsTest, ARowOfManyLinesEndsAboveTheBottomMargin) {
+    constexpr double kInch = 1440;
+    PrintLayout layout;
+    layout.setMargins(2.75 * kInch, 4 * kInch, 2.75 * kInch, 4 * kInch);
+    BuildMonthPrint(layout,
+                    march2025({{"Wednesday 1", "9:00 AM", "Entry " + QString(200, 'W')},
+                               {"", "10:45 PM", "Entry 2"}}),
+                    settingsAt(36));
+    EXPECT_TRUE(PrintedTexts::endAboveTheBottomMargin(layout.document()));
+    const std::vector<PrintText> texts = PrintedTexts::of(layout.document());
+    EXPECT_GT(std::count_if(texts.begin(), texts.end(),
+                            [](const PrintText& text) { return text.text.startsWith("WWW"); }),
+              5)
+        << "the activity goes on over many lines";
 }
 
 TEST(PlannerPrintoutsTest, AnEmptyMonthPrintsOnePageWithItsHeading) {

@@ -1,8 +1,11 @@
 #include "ToDoPrintLayouts.h"
 #include "PrintLayout.h"
+#include "PrintedTexts.h"
 #include "TextMeasure.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <QSet>
 
@@ -271,6 +274,25 @@ TEST_F(ToDoPrintLayoutsTest, AHugeFontStillPrintsEveryRowOnce) {
         }
     }
     EXPECT_EQ(printed, 12);
+}
+
+// On a page of the least room the print engine leaves, three inches each way, an item too long
+// for its column even in the least readable size goes on over many lines of it: the whole list
+// prints smaller, so that right under each page's heading its row still ends above the bottom
+// margin.
+TEST_F(ToDoPrintLayoutsTest, ARowOfManyLinesEndsAboveTheBottomMargin) {
+    constexpr double kInch = 1440;
+    layout.setMargins(2.75 * kInch, 4 * kInch, 2.75 * kInch, 4 * kInch);
+    rows[0] = {"Row1 " + QString(200, 'W'), "Wednesday - Sep 30, 26", ""};
+    rows[1] = {"Row2 " + QString(25, 'W'), "Thursday - Oct 1, 26", ""};
+    options.font.size = 36;
+    ToDoPrintLayouts::buildList(layout, rows, options);
+    EXPECT_TRUE(PrintedTexts::endAboveTheBottomMargin(layout.document()));
+    const std::vector<PrintText> texts = PrintedTexts::of(layout.document());
+    EXPECT_GT(std::count_if(texts.begin(), texts.end(),
+                            [](const PrintText& text) { return text.text.startsWith("WWW"); }),
+              10)
+        << "the item goes on over many lines";
 }
 
 TEST_F(ToDoPrintLayoutsTest, WithoutMarginsTheListStartsAtItsFixedOffsets) {
