@@ -5,6 +5,7 @@
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -25,6 +26,22 @@ bool setPaperOf(QPrinter& printer, const Printer::Job& job) {
                        printer.setPageOrientation(job.layout.orientation());
     printer.setFullPage(true);
     return paper && printer.fullPage();
+}
+
+// Qt's print system engine sends the job with the options of this property, names and values one
+// after the other, as the print dialog left them (its CUPS support's job options).
+constexpr auto kJobOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+// Sets one of the print system's options of the job, keeping the others the dialog chose.
+void setJobOption(QPrinter& printer, const QString& name, const QString& value) {
+    QStringList options = printer.printEngine()->property(kJobOptions).toStringList();
+    const qsizetype at = options.indexOf(name);
+    if (at >= 0 && at % 2 == 0 && at + 1 < options.size()) {
+        options[at + 1] = value;
+    } else {
+        options << name << value;
+    }
+    printer.printEngine()->setProperty(kJobOptions, options);
 }
 
 } // namespace
@@ -124,13 +141,20 @@ Printer::Result printJob(QPrinter& printer, const Printer::Job& job) {
         first = std::max(first, printer.fromPage() - 1);
         last = std::min(last, printer.toPage() - 1);
     }
-    // A printer that makes copies itself is sent each page once; the PDF engine makes none, so
-    // its copies are painted here. Neither engine turns the page order round.
-    const bool printerCopies = printer.supportsMultipleCopies();
+    // The print system picks the dialog's page set (odd or even pages) by their place in the job
+    // it is sent, and makes the copies: it is sent each page once, in order, and turns the order
+    // round itself after picking, so that a page set printed last page first is the set's own
+    // pages backwards. A PDF file has no page set, and its engine makes no copies and keeps the
+    // order: those are painted here.
+    const bool printSystem = printer.outputFormat() == QPrinter::NativeFormat;
+    const bool lastPageFirst = printer.pageOrder() == QPrinter::LastPageFirst;
+    if (printSystem && lastPageFirst) {
+        setJobOption(printer, QStringLiteral("outputorder"), QStringLiteral("reverse"));
+    }
     const std::vector<int> pages =
         printedPages(first, last,
-                     {printerCopies ? 1 : printer.copyCount(), printer.collateCopies(),
-                      printer.pageOrder() == QPrinter::LastPageFirst});
+                     {printSystem ? 1 : printer.copyCount(), printer.collateCopies(),
+                      !printSystem && lastPageFirst});
     QPainter painter;
     if (!painter.begin(&printer)) {
         return Printer::Result::Failed;
