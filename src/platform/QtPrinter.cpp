@@ -1,5 +1,6 @@
 #include "QtPrinter.h"
 
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QPageSetupDialog>
@@ -42,6 +43,34 @@ void setJobOption(QPrinter& printer, const QString& name, const QString& value) 
         options << name << value;
     }
     printer.printEngine()->setProperty(kJobOptions, options);
+}
+
+// Qt's page setup dialog shows a printer's paper as the printer's own settings give it (its
+// default paper), not the paper of the printer it is given, and OK takes what it shows: the
+// paper the printer was given is chosen in it, so it shows the paper chosen before. A paper the
+// printer does not list is left to the dialog.
+void showPaperOf(QPageSetupDialog& dialog, const QPageSize& paper) {
+    auto* papers = dialog.findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+    if (papers == nullptr) {
+        return;
+    }
+    for (int item = 0; item < papers->count(); ++item) {
+        const QVariant size = papers->itemData(item);
+        if (size.canConvert<QPageSize>() && size.value<QPageSize>().isEquivalentTo(paper)) {
+            papers->setCurrentIndex(item);
+            return;
+        }
+    }
+}
+
+// Pages per sheet chosen in the page setup would belong to a printer that is gone when the
+// print dialog comes: the job would print one page a sheet whatever was chosen, so it is not
+// offered there.
+void offerNoPagesPerSheet(QPageSetupDialog& dialog) {
+    if (auto* pagesPerSheet =
+            dialog.findChild<QWidget*>(QStringLiteral("pagesPerSheetButtonGroup"))) {
+        pagesPerSheet->hide();
+    }
 }
 
 } // namespace
@@ -89,6 +118,8 @@ bool QtPrinter::pageSetup(QPageLayout& layout, QWidget* parent) {
     QPrinter printer;
     printer.setPageLayout(layout);
     QPageSetupDialog dialog(&printer, parent);
+    showPaperOf(dialog, printer.pageLayout().pageSize());
+    offerNoPagesPerSheet(dialog);
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }

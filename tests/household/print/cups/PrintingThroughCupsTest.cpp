@@ -5,6 +5,7 @@
 #include "PrintJob.h"
 #include "PrivateCups.h"
 #include "QtPrinter.h"
+#include "SamePage.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,12 +14,15 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -60,6 +64,18 @@ Printer::Job numberedPages(int count) {
                 painter.setFont(font);
                 painter.drawText(QPointF(1440, 1440), QString("Page%1").arg(page + 1));
             }};
+}
+
+// The size of a PDF file's first page in points, as poppler's pdfinfo reads it; empty when it
+// cannot be read.
+QSizeF firstPaperOf(const QString& pdfFile) {
+    QProcess pdfinfo;
+    pdfinfo.start("pdfinfo", {pdfFile});
+    pdfinfo.waitForFinished();
+    static const QRegularExpression size(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)");
+    const QRegularExpressionMatch match = size.match(QString::fromUtf8(pdfinfo.readAll()));
+    return match.hasMatch() ? QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble())
+                            : QSizeF();
 }
 
 // Runs what answers the next modal dialog once it shows.
@@ -121,6 +137,73 @@ TEST_F(PrintingThroughCupsTest, ThePagesChosenInThePrintDialogComeOutInTheOrderA
         });
         ASSERT_EQ(QtPrinter().print(numberedPages(c.pageCount), nullptr), Printer::Result::Printed);
         EXPECT_EQ(printedPages(), c.printed);
+    }
+}
+
+// Page Setup shows the paper, orientation and margins chosen in it before, and OK alone changes
+// none of them; a job on that page comes out on that paper. Pages per sheet is not offered there:
+// the job printed later would never get it.
+TEST_F(PrintingThroughCupsTest, PageSetupReopensOnThePaperChosenAndTheJobPrintsOnIt) {
+    constexpr double inch = 1440;
+    constexpr double mm = inch / 25.4;
+    const struct {
+        const char* name;
+        PageGeometry page;
+        const char* paper; // as Page Setup names it
+        bool landscape;
+    } cases[] = {
+        {"A5 landscape", {210 * mm, 148 * mm, 20 * mm, 15 * mm, 20 * mm, 15 * mm}, "A5", true},
+        {"Letter", {8.5 * inch, 11 * inch, inch, 0.7 * inch, inch, 0.3 * inch}, "Letter", false},
+        {"Executive", {7.25 * inch, 10.5 * inch, inch, inch, inch, inch}, "Executive", false},
+        {"Legal landscape", {14 * inch, 8.5 * inch, inch, inch, inch, inch}, "Legal", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Chosen in Page Setup over a letter page with the case's margins, then opened again
+        // twice and left with OK.
+        PageGeometry letter{8.5 * inch, 11 * inch,    c.page.left,
+                            c.page.top, c.page.right, c.page.bottom};
+        QPageLayout layout = pageLayoutOf(letter);
+        for (int round = 0; round < 3; ++round) {
+            SCOPED_TRACE(round == 0 ? "chosen" : "opened again");
+            QString shown;
+            bool landscape = false;
+            bool pagesPerSheet = true;
+            whenShown<QPageSetupDialog>([&](QPageSetupDialog& dialog) {
+                auto& papers = child<QComboBox>(dialog, "pageSizeCombo");
+                auto& turned = child<QRadioButton>(dialog, "landscape");
+                if (round == 0) {
+                    papers.setCurrentIndex(papers.findText(c.paper));
+                    (c.landscape ? turned : child<QRadioButton>(dialog, "portrait")).click();
+                }
+                shown = papers.currentText();
+                landscape = turned.isChecked();
+                pagesPerSheet =
+                    child<QWidget>(dialog, "pagesPerSheetButtonGroup").isVisibleTo(&dialog);
+                dialog.accept();
+            });
+            ASSERT_TRUE(QtPrinter().pageSetup(layout, nullptr));
+            EXPECT_EQ(shown.toStdString(), c.paper);
+            EXPECT_EQ(landscape, c.landscape);
+            EXPECT_FALSE(pagesPerSheet) << "pages per sheet offered, which the job never gets";
+            EXPECT_TRUE(samePage(pageGeometryOf(layout), c.page, 1e-6));
+        }
+        Printer::Job job = numberedPages(1);
+        job.layout = layout;
+        whenShown<QPrintDialog>([](QPrintDialog& dialog) { dialog.accept(); });
+        ASSERT_EQ(QtPrinter().print(job, nullptr), Printer::Result::Printed);
+        const std::optional<QString> printout = cups->nextPrintout();
+        ASSERT_TRUE(printout) << cups->failure().value_or("").toStdString();
+        // The print system prints a landscape page turned on the sheet, as it comes from the tray.
+        const QSizeF sheet = firstPaperOf(*printout);
+        EXPECT_NEAR(std::min(sheet.width(), sheet.height()),
+                    std::min(c.page.width, c.page.height) / 20, 1);
+        EXPECT_NEAR(std::max(sheet.width(), sheet.height()),
+                    std::max(c.page.width, c.page.height) / 20, 1);
+        const QList<PdfWords::Word> words =
+            PdfWords::read(*printout).value_or(QList<PdfWords::Word>{});
+        ASSERT_EQ(words.size(), 1);
+        EXPECT_EQ(words[0].box.height() > words[0].box.width(), c.landscape) << "turned";
     }
 }
 
