@@ -1,6 +1,7 @@
 #include "QtPrinter.h"
 
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QPageSetupDialog>
@@ -48,24 +49,36 @@ void setJobOption(QPrinter& printer, const QString& name, const QString& value) 
 // Qt's page setup dialog shows a printer's paper as the printer's own settings give it (its
 // default paper), not the paper of the printer it is given, and OK takes what it shows: the
 // paper the printer was given is chosen in it, so it shows the paper chosen before. A paper the
-// printer does not list is left to the dialog.
+// printer does not list is its custom paper, of the paper's size in the dialog's unit.
 void showPaperOf(QPageSetupDialog& dialog, const QPageSize& paper) {
     auto* papers = dialog.findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
-    if (papers == nullptr) {
+    auto* units = dialog.findChild<QComboBox*>(QStringLiteral("unitCombo"));
+    auto* width = dialog.findChild<QDoubleSpinBox*>(QStringLiteral("pageWidth"));
+    auto* height = dialog.findChild<QDoubleSpinBox*>(QStringLiteral("pageHeight"));
+    if (papers == nullptr || units == nullptr || width == nullptr || height == nullptr) {
         return;
     }
+    int custom = -1;
     for (int item = 0; item < papers->count(); ++item) {
         const QVariant size = papers->itemData(item);
-        if (size.canConvert<QPageSize>() && size.value<QPageSize>().isEquivalentTo(paper)) {
+        if (!size.isValid()) {
+            custom = item;
+        } else if (size.value<QPageSize>().isEquivalentTo(paper)) {
             papers->setCurrentIndex(item);
             return;
         }
+    }
+    if (custom >= 0) {
+        papers->setCurrentIndex(custom);
+        const auto unit = static_cast<QPageSize::Unit>(units->currentData().toInt());
+        width->setValue(paper.size(unit).width());
+        height->setValue(paper.size(unit).height());
     }
 }
 
 // Pages per sheet chosen in the page setup would belong to a printer that is gone when the
 // print dialog comes: the job would print one page a sheet whatever was chosen, so it is not
-// offered there.
+// offered there. The print dialog's printer properties offer it for the job it prints.
 void offerNoPagesPerSheet(QPageSetupDialog& dialog) {
     if (auto* pagesPerSheet =
             dialog.findChild<QWidget*>(QStringLiteral("pagesPerSheetButtonGroup"))) {

@@ -10,11 +10,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -48,7 +50,7 @@ protected:
         }
         QStringList pages = PdfWords::pageTexts(*printout).value_or(QStringList{"unreadable"});
         pages.removeAll(QString());
-        return pages.join(' ').toStdString();
+        return pages.join(" | ").toStdString();
     }
 
     static std::unique_ptr<PrivateCups> cups;
@@ -105,20 +107,21 @@ TEST_F(PrintingThroughCupsTest, ThePagesChosenInThePrintDialogComeOutInTheOrderA
         bool collate;
         const char* printed;
     } cases[] = {
-        {"odd pages, reversed", 6, 0, 0, Set::Odd, true, 1, false, "Page5 Page3 Page1"},
-        {"even pages, reversed", 6, 0, 0, Set::Even, true, 1, false, "Page6 Page4 Page2"},
-        {"odd pages", 6, 0, 0, Set::Odd, false, 1, false, "Page1 Page3 Page5"},
-        {"pages 2-5, even, reversed", 6, 2, 5, Set::Even, true, 1, false, "Page4 Page2"},
-        {"pages 2-5, odd, reversed", 6, 2, 5, Set::Odd, true, 1, false, "Page5 Page3"},
-        {"pages 2-4, reversed", 6, 2, 4, Set::All, true, 1, false, "Page4 Page3 Page2"},
-        {"pages 2-5, even", 6, 2, 5, Set::Even, false, 1, false, "Page2 Page4"},
+        {"odd pages, reversed", 6, 0, 0, Set::Odd, true, 1, false, "Page5 | Page3 | Page1"},
+        {"even pages, reversed", 6, 0, 0, Set::Even, true, 1, false, "Page6 | Page4 | Page2"},
+        {"odd pages", 6, 0, 0, Set::Odd, false, 1, false, "Page1 | Page3 | Page5"},
+        {"pages 2-5, even, reversed", 6, 2, 5, Set::Even, true, 1, false, "Page4 | Page2"},
+        {"pages 2-5, odd, reversed", 6, 2, 5, Set::Odd, true, 1, false, "Page5 | Page3"},
+        {"pages 2-4, reversed", 6, 2, 4, Set::All, true, 1, false, "Page4 | Page3 | Page2"},
+        {"pages 2-5, even", 6, 2, 5, Set::Even, false, 1, false, "Page2 | Page4"},
         {"two copies, collated, reversed", 3, 0, 0, Set::All, true, 2, true,
-         "Page3 Page2 Page1 Page3 Page2 Page1"},
+         "Page3 | Page2 | Page1 | Page3 | Page2 | Page1"},
         {"two copies, not collated, reversed", 3, 0, 0, Set::All, true, 2, false,
-         "Page3 Page3 Page2 Page2 Page1 Page1"},
-        {"two copies, collated", 2, 0, 0, Set::All, false, 2, true, "Page1 Page2 Page1 Page2"},
+         "Page3 | Page3 | Page2 | Page2 | Page1 | Page1"},
+        {"two copies, collated", 2, 0, 0, Set::All, false, 2, true,
+         "Page1 | Page2 | Page1 | Page2"},
         {"pages 2-3, two copies, collated, reversed", 4, 2, 3, Set::All, true, 2, true,
-         "Page3 Page2 Page3 Page2"},
+         "Page3 | Page2 | Page3 | Page2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -140,6 +143,23 @@ TEST_F(PrintingThroughCupsTest, ThePagesChosenInThePrintDialogComeOutInTheOrderA
     }
 }
 
+// The print dialog's printer properties offer pages per sheet for the job it prints: it gets them,
+// with the order chosen beside them.
+TEST_F(PrintingThroughCupsTest, PagesPerSheetChosenInThePrintersPropertiesReachThePrinter) {
+    whenShown<QPrintDialog>([](QPrintDialog& dialog) {
+        whenShown<QDialog>([](QDialog& properties) {
+            auto& perSheet = child<QComboBox>(properties, "pagesPerSheetCombo");
+            perSheet.setCurrentIndex(perSheet.findText("2", Qt::MatchStartsWith));
+            properties.accept();
+        });
+        child<QPushButton>(dialog, "properties").click();
+        child<QCheckBox>(dialog, "reverse").setChecked(true);
+        dialog.accept();
+    });
+    ASSERT_EQ(QtPrinter().print(numberedPages(4), nullptr), Printer::Result::Printed);
+    EXPECT_EQ(printedPages(), "Page3 Page4 | Page1 Page2");
+}
+
 // Page Setup shows the paper, orientation and margins chosen in it before, and OK alone changes
 // none of them; a job on that page comes out on that paper. Pages per sheet is not offered there:
 // the job printed later would never get it.
@@ -156,6 +176,10 @@ TEST_F(PrintingThroughCupsTest, PageSetupReopensOnThePaperChosenAndTheJobPrintsO
         {"Letter", {8.5 * inch, 11 * inch, inch, 0.7 * inch, inch, 0.3 * inch}, "Letter", false},
         {"Executive", {7.25 * inch, 10.5 * inch, inch, inch, inch, inch}, "Executive", false},
         {"Legal landscape", {14 * inch, 8.5 * inch, inch, inch, inch, inch}, "Legal", true},
+        {"4 by 4 inches",
+         {4 * inch, 4 * inch, 0.5 * inch, 0.5 * inch, 0.5 * inch, 0.5 * inch},
+         "Custom",
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -174,6 +198,13 @@ TEST_F(PrintingThroughCupsTest, PageSetupReopensOnThePaperChosenAndTheJobPrintsO
                 auto& turned = child<QRadioButton>(dialog, "landscape");
                 if (round == 0) {
                     papers.setCurrentIndex(papers.findText(c.paper));
+                    if (papers.currentText() == "Custom") {
+                        auto& units = child<QComboBox>(dialog, "unitCombo");
+                        units.setCurrentIndex(units.findText("Inches", Qt::MatchStartsWith));
+                        emit units.activated(units.currentIndex());
+                        child<QDoubleSpinBox>(dialog, "pageWidth").setValue(c.page.width / inch);
+                        child<QDoubleSpinBox>(dialog, "pageHeight").setValue(c.page.height / inch);
+                    }
                     (c.landscape ? turned : child<QRadioButton>(dialog, "portrait")).click();
                 }
                 shown = papers.currentText();
