@@ -1,5 +1,5 @@
 // Margins typed in the desktop's Page Setup come back as typed when it opens again, in the unit
-// they were typed in, and OK alone changes none of them.
+// they were typed in, and OK alone changes none of them nor the paper.
 #include "PrintJob.h"
 #include "QtPrinter.h"
 #include "SamePage.h"
@@ -71,6 +71,26 @@ TEST(PageSetupMarginsTest, MarginsComeBackAsTyped) {
             EXPECT_DOUBLE_EQ(shown.bottom, c.bottom);
             EXPECT_TRUE(samePage(pageGeometryOf(reopened), typed, 1e-6));
             layout = reopened;
+        }
+    }
+}
+
+// Without a printer as with one, OK alone keeps the paper and its orientation.
+TEST(PageSetupMarginsTest, OkAloneKeepsThePaper) {
+    constexpr double inch = 1440;
+    constexpr double mm = inch / 25.4;
+    const PageGeometry pages[] = {
+        {210 * mm, 148 * mm, 20 * mm, 15 * mm, 20 * mm, 15 * mm},
+        {4 * inch, 4 * inch, 0.5 * inch, 0.5 * inch, 0.5 * inch, 0.5 * inch},
+        {3.5 * inch, 3.5 * inch, 5 * mm, 5 * mm, 5 * mm, 5 * mm},
+        {14 * inch, 8.5 * inch, inch, inch, inch, inch},
+    };
+    for (const PageGeometry& page : pages) {
+        SCOPED_TRACE(page.width);
+        QPageLayout layout = pageLayoutOf(page);
+        for (int again = 0; again < 2; ++again) {
+            pageSetup(layout);
+            EXPECT_TRUE(samePage(pageGeometryOf(layout), page, 1e-6));
         }
     }
 }
