@@ -1,10 +1,13 @@
 #include "QtPrinter.h"
 
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -25,6 +28,62 @@ bool setPaperOf(QPrinter& printer, const Printer::Job& job) {
                        printer.setPageOrientation(job.layout.orientation());
     printer.setFullPage(true);
     return paper && printer.fullPage();
+}
+
+// Qt's print system engine sends the job with the options of this property, names and values one
+// after the other, as the print dialog left them (its CUPS support's job options).
+constexpr auto kJobOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+// Sets one of the print system's options of the job, keeping the others the dialog chose.
+void setJobOption(QPrinter& printer, const QString& name, const QString& value) {
+    QStringList options = printer.printEngine()->property(kJobOptions).toStringList();
+    const qsizetype at = options.indexOf(name);
+    if (at >= 0 && at % 2 == 0 && at + 1 < options.size()) {
+        options[at + 1] = value;
+    } else {
+        options << name << value;
+    }
+    printer.printEngine()->setProperty(kJobOptions, options);
+}
+
+// Qt's page setup dialog shows a printer's paper as the printer's own settings give it (its
+// default paper), not the paper of the printer it is given, and OK takes what it shows: the
+// paper the printer was given is chosen in it, so it shows the paper chosen before. A paper the
+// printer does not list is its custom paper, of the paper's size in the dialog's unit.
+void showPaperOf(QPageSetupDialog& dialog, const QPageSize& paper) {
+    auto* papers = dialog.findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+    auto* units = dialog.findChild<QComboBox*>(QStringLiteral("unitCombo"));
+    auto* width = dialog.findChild<QDoubleSpinBox*>(QStringLiteral("pageWidth"));
+    auto* height = dialog.findChild<QDoubleSpinBox*>(QStringLiteral("pageHeight"));
+    if (papers == nullptr || units == nullptr || width == nullptr || height == nullptr) {
+        return;
+    }
+    int custom = -1;
+    for (int item = 0; item < papers->count(); ++item) {
+        const QVariant size = papers->itemData(item);
+        if (!size.isValid()) {
+            custom = item;
+        } else if (size.value<QPageSize>().isEquivalentTo(paper)) {
+            papers->setCurrentIndex(item);
+            return;
+        }
+    }
+    if (custom >= 0) {
+        papers->setCurrentIndex(custom);
+        const auto unit = static_cast<QPageSize::Unit>(units->currentData().toInt());
+        width->setValue(paper.size(unit).width());
+        height->setValue(paper.size(unit).height());
+    }
+}
+
+// Pages per sheet chosen in the page setup would belong to a printer that is gone when the
+// print dialog comes: the job would print one page a sheet whatever was chosen, so it is not
+// offered there. The print dialog's printer properties offer it for the job it prints.
+void offerNoPagesPerSheet(QPageSetupDialog& dialog) {
+    if (auto* pagesPerSheet =
+            dialog.findChild<QWidget*>(QStringLiteral("pagesPerSheetButtonGroup"))) {
+        pagesPerSheet->hide();
+    }
 }
 
 } // namespace
@@ -72,6 +131,8 @@ bool QtPrinter::pageSetup(QPageLayout& layout, QWidget* parent) {
     QPrinter printer;
     printer.setPageLayout(layout);
     QPageSetupDialog dialog(&printer, parent);
+    showPaperOf(dialog, printer.pageLayout().pageSize());
+    offerNoPagesPerSheet(dialog);
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }
@@ -124,13 +185,20 @@ Printer::Result printJob(QPrinter& printer, const Printer::Job& job) {
         first = std::max(first, printer.fromPage() - 1);
         last = std::min(last, printer.toPage() - 1);
     }
-    // A printer that makes copies itself is sent each page once; the PDF engine makes none, so
-    // its copies are painted here. Neither engine turns the page order round.
-    const bool printerCopies = printer.supportsMultipleCopies();
+    // The print system picks the dialog's page set (odd or even pages) by their place in the job
+    // it is sent, and makes the copies: it is sent each page once, in order, and turns the order
+    // round itself after picking, so that a page set printed last page first is the set's own
+    // pages backwards. A PDF file has no page set, and its engine makes no copies and keeps the
+    // order: those are painted here.
+    const bool printSystem = printer.outputFormat() == QPrinter::NativeFormat;
+    const bool lastPageFirst = printer.pageOrder() == QPrinter::LastPageFirst;
+    if (printSystem && lastPageFirst) {
+        setJobOption(printer, QStringLiteral("outputorder"), QStringLiteral("reverse"));
+    }
     const std::vector<int> pages =
         printedPages(first, last,
-                     {printerCopies ? 1 : printer.copyCount(), printer.collateCopies(),
-                      printer.pageOrder() == QPrinter::LastPageFirst});
+                     {printSystem ? 1 : printer.copyCount(), printer.collateCopies(),
+                      !printSystem && lastPageFirst});
     QPainter painter;
     if (!painter.begin(&printer)) {
         return Printer::Result::Failed;

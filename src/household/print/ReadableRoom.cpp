@@ -1,22 +1,26 @@
 #include "ReadableRoom.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ReadableRoom {
 
 namespace {
 
-constexpr double kTwipsPerMillimetre = PrintUnits::kTwipsPerInch / 25.4;
+constexpr double kMillimetresPerInch = 25.4;
 
-// The room between two margins on a side of the paper, never less than nothing.
+// The room between two margins on a side of the paper, never less than nothing. Margins typed
+// in millimetres meet in twips with a rounding error of the arithmetic: the room is taken to a
+// thousandth of a twip, far finer than any margin can be typed, so that margins that leave the
+// least room to the hundredth of a millimetre leave it.
 double roomBetween(double paper, double first, double second) {
-    return std::max(0.0, paper - first - second);
+    return std::max(0.0, std::round((paper - first - second) * 1000) / 1000);
 }
 
 // The margins of one side narrowed in proportion until they leave the least room.
 void narrow(double paper, double& first, double& second) {
     const double margins = first + second;
-    if (paper - margins >= kLeastRoom || margins <= 0) {
+    if (roomBetween(paper, first, second) >= kLeastRoom || margins <= 0) {
         return;
     }
     const double kept = std::max(0.0, paper - kLeastRoom) / margins;
@@ -24,15 +28,23 @@ void narrow(double paper, double& first, double& second) {
     second *= kept;
 }
 
+// A room as a person reads it, rounded down to the places shown: a room short of the least is
+// never told as much as the least. The millionth of the last place keeps a figure that is whole
+// but for the arithmetic's error (76.2 mm reached as 76.19999...) from losing a place.
+QString roundedDown(double value, int places) {
+    const double scale = std::pow(10.0, places);
+    return QString::number(std::floor(value * scale + 1e-6) / scale, 'f', places);
+}
+
 QString inches(double twips) {
-    return QString::number(twips / PrintUnits::kTwipsPerInch, 'f', 1);
+    return roundedDown(twips / PrintUnits::kTwipsPerInch, 2);
 }
 
 QString millimetres(double twips) {
-    return QString::number(qRound(twips / kTwipsPerMillimetre));
+    return roundedDown(twips * kMillimetresPerInch / PrintUnits::kTwipsPerInch, 1);
 }
 
-// The room the margins leave, as a person reads it: "1.2 by 8.3 inches (30 by 210 mm)".
+// The room the margins leave: "1.18 by 8.26 inches (30.0 by 209.9 mm)".
 QString roomLeft(const PageGeometry& page) {
     const double across = roomBetween(page.width, page.left, page.right);
     const double down = roomBetween(page.height, page.top, page.bottom);
@@ -43,8 +55,8 @@ QString roomLeft(const PageGeometry& page) {
 } // namespace
 
 std::optional<QString> shortOfRoom(const PageGeometry& page) {
-    if (page.width - page.left - page.right >= kLeastRoom &&
-        page.height - page.top - page.bottom >= kLeastRoom) {
+    if (roomBetween(page.width, page.left, page.right) >= kLeastRoom &&
+        roomBetween(page.height, page.top, page.bottom) >= kLeastRoom) {
         return std::nullopt;
     }
     return QStringLiteral("These margins leave %1 of the paper to print on. A printout needs at "

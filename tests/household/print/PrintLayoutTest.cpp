@@ -1,5 +1,6 @@
 #include "PrintLayout.h"
 #include "ReadableRoom.h"
+#include "SamePage.h"
 #include "TextMeasure.h"
 
 #include <gtest/gtest.h>
@@ -225,14 +226,7 @@ TEST_F(PrintLayoutTest, MarginsThatLeaveNoReadableRoomAreNarrowedUntilTheyDo) {
         PrintLayout fresh;
         c.set(fresh);
         const PageGeometry& page = fresh.page();
-        for (const auto& [got, wanted] : {std::pair{page.width, c.kept.width},
-                                          {page.height, c.kept.height},
-                                          {page.left, c.kept.left},
-                                          {page.top, c.kept.top},
-                                          {page.right, c.kept.right},
-                                          {page.bottom, c.kept.bottom}}) {
-            EXPECT_NEAR(got, wanted, 1e-6);
-        }
+        EXPECT_TRUE(samePage(page, c.kept, 1e-6));
         fresh.startDocument();
         EXPECT_EQ(fresh.document().page, page);
     }

@@ -268,7 +268,7 @@ TEST_F(PrintPreviewTest, MarginsThatLeaveNoReadableRoomAreRefusedInThePageSetup)
         for (const Dialogs::Message& message : fake.dialogs.shown) {
             EXPECT_EQ(message.title, "Page Setup");
             EXPECT_TRUE(message.text.startsWith("These margins leave "));
-            EXPECT_TRUE(message.text.contains("at least 3.0 by 3.0 inches (76 by 76 mm)"))
+            EXPECT_TRUE(message.text.contains("at least 3.00 by 3.00 inches (76.2 by 76.2 mm)"))
                 << message.text.toStdString();
         }
         EXPECT_EQ(preview.layout().page(), c.taken ? pageGeometryOf(*c.taken) : before);
@@ -304,7 +304,7 @@ TEST_F(PrintPreviewTest, TurningThePageIsToldWhenItNarrowsTheMargins) {
         EXPECT_GE(turned.width - turned.left - turned.right, ReadableRoom::kLeastRoom - 1);
         if (told) {
             EXPECT_TRUE(told->contains("they were narrowed")) << told->toStdString();
-            EXPECT_TRUE(told->contains("3.0 by ")) << told->toStdString();
+            EXPECT_TRUE(told->contains("they now leave 3.00 by ")) << told->toStdString();
         } else {
             EXPECT_EQ(turned.left, page.left);
         }
