@@ -10,8 +10,11 @@
 // characters, a double quote, CR LF) and finds its fields again where it is damaged.
 //
 // A quote opens and closes every field, so the quotes decide first: control characters between
-// the quotes of one field (a line feed typed into it, a tab) stay inside that field, and printable
-// bytes between a closing and an opening quote (a CR LF turned into two letters) are a line end.
+// the quotes of one field (a line feed typed into it, a tab) stay inside that field, and a text
+// between a closing and an opening quote was typed inside one field with a quote, which keeps the
+// text either side of it. Only none or two printable bytes there, before a field that goes on after
+// its opening quote, are a line end that lost its bytes (lines joined, a CR LF turned into two
+// letters).
 // Elsewhere a field's text holds no control character, so the bytes below 0x20 between two texts
 // are a line end, whatever they became: a line end turned into another control character or into
 // a lone CR still ends one field and starts the next. Only zero bytes written over the file in

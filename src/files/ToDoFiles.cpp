@@ -84,6 +84,25 @@ bool fitsGridLine(qsizetype place, const QByteArray& field) {
     return text.isEmpty() || (place == 0) != isDate(text);
 }
 
+// A file an editor saved as UTF-8 ("UTF-8" in Notepad) begins with the byte-order mark: its texts
+// are UTF-8, not the list's code page, and the mark is no text of the first field.
+struct Encoded {
+    QByteArray bytes;
+    bool utf8 = false;
+};
+
+Encoded encoded(const QByteArray& bytes) {
+    static const QByteArray kUtf8Mark("\xEF\xBB\xBF");
+    if (bytes.startsWith(kUtf8Mark)) {
+        return {bytes.sliced(kUtf8Mark.size()), true};
+    }
+    return {bytes, false};
+}
+
+QString decoded(const QByteArray& field, const Encoded& file) {
+    return cellText(file.utf8 ? QString::fromUtf8(field) : Cp1252::decode(field));
+}
+
 bool sameBytes(const QString& path, const QString& otherPath) {
     QFile file(path);
     QFile other(otherPath);
@@ -119,13 +138,15 @@ QString leftTrimmed(const QString& text) {
 }
 
 Grid readGrid(const QByteArray& bytes) {
-    const FieldLines::Read read = FieldLines::read(bytes, kRows * 3, kRows * 3, {3, fitsGridLine});
+    const Encoded file = encoded(bytes);
+    const FieldLines::Read read =
+        FieldLines::read(file.bytes, kRows * 3, kRows * 3, {3, fitsGridLine});
     Grid grid;
     grid.rows.resize(kRows);
     for (qsizetype line = 0; line < read.fields.size(); ++line) {
         ToDoRow& row = grid.rows[std::size_t(line / 3)];
         QString& cell = line % 3 == 0 ? row.item : line % 3 == 1 ? row.toDoDate : row.actualDate;
-        cell = cellText(Cp1252::decode(read.fields.at(line)));
+        cell = decoded(read.fields.at(line), file);
     }
     const auto rowOf = [](qsizetype line) { return int((line - 1) / 3 + 1); };
     for (const qsizetype line : read.unsureLines) {
@@ -139,10 +160,16 @@ Grid readGrid(const QByteArray& bytes) {
     if (!grid.unsureRows.isEmpty()) {
         faults << unsureText(grid.unsureRows);
     }
+    // A list always has all its rows, empty ones too: one with fewer was cut off.
     if (faults.isEmpty() && read.count > kRows * 3) {
         faults << QString("it holds more than %1 rows").arg(kRows);
-    } else if (faults.isEmpty() && read.count % 3 != 0) {
-        faults << "its last row is cut short";
+    } else if (faults.isEmpty() && read.count == 0) {
+        faults << "it is empty";
+    } else if (faults.isEmpty() && read.count < kRows * 3) {
+        faults << QString("it ends %1 row %2 of %3")
+                      .arg(read.count % 3 == 0 ? "after" : "inside")
+                      .arg((read.count + 2) / 3)
+                      .arg(kRows);
     }
     grid.fault = faults.join("; ");
     return grid;
@@ -161,10 +188,11 @@ QByteArray writeGrid(const std::vector<ToDoRow>& rows) {
 }
 
 Names readNames(const QByteArray& bytes) {
-    const FieldLines::Read read = FieldLines::read(bytes, 0, kMaxNames);
+    const Encoded file = encoded(bytes);
+    const FieldLines::Read read = FieldLines::read(file.bytes, 0, kMaxNames);
     Names names;
     for (const QByteArray& name : read.fields) {
-        names.names.append(cellText(Cp1252::decode(name)).trimmed());
+        names.names.append(decoded(name, file).trimmed());
     }
     names.fault = damage(
                       read, [](qsizetype line) { return QString::number(line); }, "name")

@@ -60,8 +60,8 @@ TEST_F(ToDoBackupTest, AListGoesToAFolderAndComesBackByteForByte) {
 }
 
 TEST_F(ToDoBackupTest, FieldsComeBackWithoutTheirOuterBlanksInAListOf500Rows) {
-    // A file of fewer rows is carried as the list shows it: made up with empty rows.
-    writeProgramFile(kToDo, "\"  Dentist  \"\r\n\" Monday - Jan 5, 04\"\r\n\"\"\r\n");
+    writeProgramFile(kToDo, "\"  Dentist  \"\r\n\" Monday - Jan 5, 04\"\r\n\"\"\r\n" +
+                                QByteArray("\"\"\r\n").repeated(1'497));
     ASSERT_EQ(backUpToDo(), BackupOutcome::Complete);
     EXPECT_EQ(onDisk(0, kCopy),
               "\"Dentist\"\r\n\"Monday - Jan 5, 04\"\r\n\"\"\r\n" + toDoFile(0).mid(12));
