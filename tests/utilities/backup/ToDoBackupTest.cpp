@@ -236,6 +236,27 @@ TEST_F(ToDoBackupTest, ADiskWithoutItsCopyIsAskedForAgainSayingSo) {
     EXPECT_EQ(programFile(kToDo), list);
 }
 
+// Disk 1 given again when disk 2 is asked for: the request says which disk is in the drive.
+TEST_F(ToDoBackupTest, AnotherDiskOfTheBackupIsAskedForAgainSayingWhichItIs) {
+    const QByteArray list = toDoFile(500);
+    writeProgramFile(kToDo, list);
+    backUpOverThreeDisks();
+    writeProgramFile(kToDo, toDoFile(7));
+    fake.medium.insert(0);
+    insertAtPrompts(kRestoreDisk, {0, 1, 2});
+    fake.dialogs.answers = {Dialogs::Answer::Yes, Dialogs::Answer::Ok, Dialogs::Answer::Ok,
+                            Dialogs::Answer::Ok};
+
+    EXPECT_EQ(BackupRoutines::RestoreToDoFile(context), RestoreOutcome::Completed);
+    const QStringList told = fake.dialogs.shownTexts();
+    ASSERT_EQ(told.size(), 4);
+    EXPECT_EQ(told.mid(1), QStringList({QString(kRestoreDisk) + "2",
+                                        "The disk in the drive is Backup Disk #1.\rPlease "
+                                        "insert Backup Disk #2",
+                                        QString(kRestoreDisk) + "3"}));
+    EXPECT_EQ(programFile(kToDo), list);
+}
+
 TEST_F(ToDoBackupTest, TheDiskJustFilledIsRefusedAndNeverReadsComplete) {
     const QByteArray list = toDoFile(500);
     writeProgramFile(kToDo, list);
