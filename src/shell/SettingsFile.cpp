@@ -16,6 +16,17 @@ const char* settingsFileName(SettingsFile which) {
     return "SWR2.BMP";
 }
 
+bool settingSaved(RecordFile::WriteResult result, Dialogs& dialogs, SettingsFile which,
+                  const QString& what, const QString& meanwhile) {
+    if (result == RecordFile::WriteResult::Written) {
+        return true;
+    }
+    dialogs.message(
+        {what + " could not be saved in " + settingsFileName(which) + ": " + meanwhile + ".",
+         "Disk Error", Dialogs::Icon::Critical, Dialogs::Buttons::Ok});
+    return false;
+}
+
 RecordFile settingsFile(const ProgramFolder& folder, SettingsFile which) {
     return {folder.file(settingsFileName(which)), which == SettingsFile::HINV3 ? 10 : 20};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Dialogs.h"
 #include "ProgramFolder.h"
 #include "RecordCodec.h"
 #include "RecordFile.h"
@@ -15,3 +16,9 @@ enum class SettingsFile {
 
 const char* settingsFileName(SettingsFile which);
 RecordFile settingsFile(const ProgramFolder& folder, SettingsFile which);
+
+// Whether a setting was kept in its file; when it was not (a full disk, a folder that cannot be
+// written), says so as every failed save is told: what was chosen ("The toolbar choice") and what
+// becomes of it meanwhile ("it holds until Korvane closes").
+bool settingSaved(RecordFile::WriteResult result, Dialogs& dialogs, SettingsFile which,
+                  const QString& what, const QString& meanwhile);
