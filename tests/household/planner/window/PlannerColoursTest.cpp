@@ -151,10 +151,7 @@ TEST_F(PlannerColoursTest, AGridBackgroundThatCannotBeSavedIsTold) {
         disk.emplace(100);
     });
     disk.reset();
-    QStringList told;
-    for (const auto& shown : fake.dialogs.shown) {
-        told << shown.text;
-    }
+    const QStringList told = fake.dialogs.shownTexts();
     EXPECT_TRUE(told.contains("The grid background could not be saved in GColor2.Fil: its next "
                               "opening shows the one saved before."))
         << told.join(" | ").toStdString();
