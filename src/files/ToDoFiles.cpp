@@ -85,23 +85,44 @@ bool fitsGridLine(qsizetype place, const QByteArray& field) {
 }
 
 // A file an editor saved as UTF-8 ("UTF-8" in Notepad) begins with the byte-order mark: its texts
-// are UTF-8, not the list's code page, and the mark is no text of the first field.
-struct Encoded {
-    QByteArray bytes;
-    bool utf8 = false;
-};
-
-Encoded encoded(const QByteArray& bytes) {
-    static const QByteArray kUtf8Mark("\xEF\xBB\xBF");
-    if (bytes.startsWith(kUtf8Mark)) {
-        return {bytes.sliced(kUtf8Mark.size()), true};
+// are UTF-8, not the list's code page, and the mark is no text of the first field. Such a text may
+// hold a character the code page cannot, which the list shows as "?", as a save would write it:
+// the first line that does is told, so that the original is kept.
+class Encoded {
+public:
+    explicit Encoded(const QByteArray& bytes) {
+        static const QByteArray kUtf8Mark("\xEF\xBB\xBF");
+        utf8_ = bytes.startsWith(kUtf8Mark);
+        bytes_ = utf8_ ? bytes.sliced(kUtf8Mark.size()) : bytes;
     }
-    return {bytes, false};
-}
 
-QString decoded(const QByteArray& field, const Encoded& file) {
-    return cellText(file.utf8 ? QString::fromUtf8(field) : Cp1252::decode(field));
-}
+    const QByteArray& bytes() const { return bytes_; }
+
+    // The text of the field on line (from 0) as a cell or a name takes it.
+    QString text(const QByteArray& field, qsizetype line) {
+        if (!utf8_) {
+            return cellText(Cp1252::decode(field));
+        }
+        const QString text = QString::fromUtf8(field);
+        const QString kept = cellText(text);
+        if (firstUnkept_ == 0 && StorableText::kept(text) != text) {
+            firstUnkept_ = line + 1;
+        }
+        return kept;
+    }
+
+    // "line 4 (row 2) holds a character the list cannot keep", with the line named by where.
+    std::optional<QString> unkept(const std::function<QString(qsizetype)>& where) const {
+        return firstUnkept_ == 0 ? std::nullopt
+                                 : std::optional("line " + where(firstUnkept_) +
+                                                 " holds a character the list cannot keep");
+    }
+
+private:
+    QByteArray bytes_;
+    bool utf8_ = false;
+    qsizetype firstUnkept_ = 0;
+};
 
 bool sameBytes(const QString& path, const QString& otherPath) {
     QFile file(path);
@@ -138,15 +159,15 @@ QString leftTrimmed(const QString& text) {
 }
 
 Grid readGrid(const QByteArray& bytes) {
-    const Encoded file = encoded(bytes);
+    Encoded file(bytes);
     const FieldLines::Read read =
-        FieldLines::read(file.bytes, kRows * 3, kRows * 3, {3, fitsGridLine});
+        FieldLines::read(file.bytes(), kRows * 3, kRows * 3, {3, fitsGridLine});
     Grid grid;
     grid.rows.resize(kRows);
     for (qsizetype line = 0; line < read.fields.size(); ++line) {
         ToDoRow& row = grid.rows[std::size_t(line / 3)];
         QString& cell = line % 3 == 0 ? row.item : line % 3 == 1 ? row.toDoDate : row.actualDate;
-        cell = decoded(read.fields.at(line), file);
+        cell = file.text(read.fields.at(line), line);
     }
     const auto rowOf = [](qsizetype line) { return int((line - 1) / 3 + 1); };
     for (const qsizetype line : read.unsureLines) {
@@ -154,9 +175,13 @@ Grid readGrid(const QByteArray& bytes) {
             grid.unsureRows.append(rowOf(line));
         }
     }
-    QStringList faults = damage(
-        read, [&](qsizetype line) { return QString("%1 (row %2)").arg(line).arg(rowOf(line)); },
-        "text");
+    const auto where = [&](qsizetype line) {
+        return QString("%1 (row %2)").arg(line).arg(rowOf(line));
+    };
+    QStringList faults = damage(read, where, "text");
+    if (const std::optional<QString> unkept = file.unkept(where)) {
+        faults << *unkept;
+    }
     if (!grid.unsureRows.isEmpty()) {
         faults << unsureText(grid.unsureRows);
     }
@@ -188,15 +213,18 @@ QByteArray writeGrid(const std::vector<ToDoRow>& rows) {
 }
 
 Names readNames(const QByteArray& bytes) {
-    const Encoded file = encoded(bytes);
-    const FieldLines::Read read = FieldLines::read(file.bytes, 0, kMaxNames);
+    Encoded file(bytes);
+    const FieldLines::Read read = FieldLines::read(file.bytes(), 0, kMaxNames);
     Names names;
-    for (const QByteArray& name : read.fields) {
-        names.names.append(decoded(name, file).trimmed());
+    for (qsizetype line = 0; line < read.fields.size(); ++line) {
+        names.names.append(file.text(read.fields.at(line), line).trimmed());
     }
-    names.fault = damage(
-                      read, [](qsizetype line) { return QString::number(line); }, "name")
-                      .join("; ");
+    const auto where = [](qsizetype line) { return QString::number(line); };
+    QStringList faults = damage(read, where, "name");
+    if (const std::optional<QString> unkept = file.unkept(where)) {
+        faults << *unkept;
+    }
+    names.fault = faults.join("; ");
     if (names.fault.isEmpty() && read.count > kMaxNames) {
         names.fault = QString("it holds more than %1 names").arg(kMaxNames);
     }

@@ -469,6 +469,11 @@ TEST(ToDoGridFile, AnEditorsMarkAndTypedQuotesLoseNoText) {
     const ToDoFiles::Names names = ToDoFiles::readNames(mark + "\"Bank\"\r\n\"Caf\xC3\xA9\"\r\n");
     EXPECT_EQ(names.names, QStringList({"Bank", "Caf\u00e9"}));
     EXPECT_EQ(names.fault, "");
+    // What the list's code page cannot hold shows as a save would write it, and is told.
+    const ToDoFiles::Names unkept =
+        ToDoFiles::readNames(mark + "\"Bank\"\r\n\"Tea \xE4\xB8\xAD\"\r\n");
+    EXPECT_EQ(unkept.names, QStringList({"Bank", "Tea ?"}));
+    EXPECT_EQ(unkept.fault, "line 2 holds a character the list cannot keep");
 }
 
 TEST(ToDoGridFile, ReadingStopsAfterFiveHundredRowsAndSaysSo) {
