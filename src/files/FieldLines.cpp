@@ -241,7 +241,10 @@ private:
 
     std::vector<Field> fieldsOfLines() const {
         std::vector<Field> fields;
+        // The field's text with a blank, and with nothing, where a control character stood inside
+        // it: Enter typed in a text may have taken a blank's place or come between two letters.
         QByteArray fieldText;
+        QByteArray joinedText;
         // Only what a field is whole of, its quotes and text as written and no zeros in it, says
         // where it can stand; nothing is said of one placed after lines taken as hidden under
         // zeros, which are told as unsure anyway.
@@ -254,7 +257,8 @@ private:
             if (whole && hidden_[field.first] == 0) {
                 field.placing.fitsAt = 0;
                 for (qsizetype place = 0; place < rows_.linesPerRow; ++place) {
-                    field.placing.fitsAt |= rows_.fits(place, fieldText) ? 1U << place : 0U;
+                    const bool fits = rows_.fits(place, fieldText) || rows_.fits(place, joinedText);
+                    field.placing.fitsAt |= fits ? 1U << place : 0U;
                 }
             }
         };
@@ -265,6 +269,7 @@ private:
                 }
                 fields.push_back({index, index, {line_[index]}});
                 fieldText.clear();
+                joinedText.clear();
                 whole = pieces_[index].opened;
             } else {
                 whole = whole && !gaps_[index - 1].zeros;
@@ -272,6 +277,7 @@ private:
             }
             fields.back().last = index + 1;
             fieldText += text(pieces_[index]);
+            joinedText += text(pieces_[index]);
             whole = whole && !pieces_[index].quoteInside && !pieces_[index].loneQuote;
         }
         if (!fields.empty()) {

@@ -55,9 +55,9 @@ struct Read {
 };
 
 // What the lines of a file of a fixed number of lines hold: rows of linesPerRow lines (at most 32),
-// and whether a field (its text, with a blank where a control character stood inside it) can
-// stand on a line of a row (place from 0). Whole rows missing or extra cannot be told by what they
-// hold: they are taken as the file's last.
+// and whether a field (its text, with a blank or with nothing where a control character stood
+// inside it; it stands where either can) can stand on a line of a row (place from 0). Whole rows
+// missing or extra cannot be told by what they hold: they are taken as the file's last.
 struct Rows {
     qsizetype linesPerRow = 1;
     std::function<bool(qsizetype place, const QByteArray& field)> fits;

@@ -363,6 +363,12 @@ TEST(ToDoGridFile, WhatATextEditorDoesToALineMovesNoFieldOfARowNotNamed) {
          "line 13 (row 5) holds a control character",
          {},
          {}},
+        // Read with nothing in its place, the text is a date still: no field moves.
+        {"Enter typed between a date's two digits",
+         edited(written.indexOf("Jan 7, 04") + 8, 0, "\r\n"),
+         "line 20 (row 7) holds a control character",
+         {},
+         {}},
         {"CR LF turned into two letters",
          edited(written.indexOf("Item 9 wash the car") + 20, 2, "ab"),
          "line 25 (row 9) is not one text between double quotes",

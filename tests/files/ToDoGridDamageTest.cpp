@@ -2,7 +2,7 @@
 // text editor leaves: runs of zero bytes written over the file in place, line-end bytes turned
 // into other control characters, line ends that lost their line feed, files cut off, whole lines
 // deleted or inserted, line feeds or quotes typed inside a field, CR LF turned into two printable
-// bytes, and mixes of them.
+// bytes, the byte-order mark of a file saved as UTF-8, and mixes of them.
 #include "ToDoFiles.h"
 
 #include <gtest/gtest.h>
@@ -289,10 +289,19 @@ TEST(ToDoGridDamage, EveryReadableFieldIsInItsOwnCellOrItsRowIsNamed) {
         for (int step = 0; step < damages; ++step) {
             how += damage(random, damaged, linesMoved, cut) + "; ";
         }
-        // Quotes are typed with draws of their own, which leave the other damage as it was.
+        // Quotes typed inside fields and the mark of a file saved as UTF-8 come from draws of
+        // their own, which leave the other damage as it was.
         if (typing() % 3 == 0) {
             how += typeQuote(typing, damaged) + "; ";
         }
+        if (typing() % 5 == 0) {
+            insertBytes(damaged, 0, "\xEF\xBB\xBF");
+            how += "saved as UTF-8; ";
+        }
+        // Damage that adds, hides and takes away no line (a line end turned into another control
+        // character or into two letters, Enter or a quote typed inside a field, the mark) moves
+        // no field: every field it left whole shows in its own cell, and no row is named.
+        const bool linesKept = linesMoved == 0 && !cut && how.find("zeros") == std::string::npos;
         SCOPED_TRACE("file " + std::to_string(test) + ": " + how);
 
         const ToDoFiles::Grid grid = ToDoFiles::readGrid(damaged.bytes);
@@ -356,6 +365,9 @@ TEST(ToDoGridDamage, EveryReadableFieldIsInItsOwnCellOrItsRowIsNamed) {
             const auto [from, to] = file.fields[std::size_t(line)];
             const bool readable =
                 std::all_of(kept.begin() + from, kept.begin() + to, [](bool k) { return k; });
+            if (linesKept && readable) {
+                ASSERT_EQ(shown, written) << "line " << line + 1;
+            }
             if (readable && shown != written) {
                 ASSERT_TRUE(named(row)) << "line " << line + 1 << " shows \"" << shown.toStdString()
                                         << "\" for \"" << written.toStdString() << "\"";
@@ -370,6 +382,9 @@ TEST(ToDoGridDamage, EveryReadableFieldIsInItsOwnCellOrItsRowIsNamed) {
             }
         }
         EXPECT_EQ(grid.fault.contains("may be out of place"), !grid.unsureRows.isEmpty());
+        if (linesKept) {
+            EXPECT_TRUE(grid.unsureRows.isEmpty());
+        }
         if (damaged.bytes != file.bytes && damaged.bytes.size() == file.bytes.size()) {
             EXPECT_FALSE(grid.fault.isEmpty());
         }
