@@ -16,14 +16,19 @@ const char* settingsFileName(SettingsFile which) {
     return "SWR2.BMP";
 }
 
+void tellSettingNotSaved(Dialogs& dialogs, SettingsFile which, const QString& what,
+                         const QString& meanwhile) {
+    dialogs.message(
+        {what + " could not be saved in " + settingsFileName(which) + ": " + meanwhile + ".",
+         "Disk Error", Dialogs::Icon::Critical, Dialogs::Buttons::Ok});
+}
+
 bool settingSaved(RecordFile::WriteResult result, Dialogs& dialogs, SettingsFile which,
                   const QString& what, const QString& meanwhile) {
     if (result == RecordFile::WriteResult::Written) {
         return true;
     }
-    dialogs.message(
-        {what + " could not be saved in " + settingsFileName(which) + ": " + meanwhile + ".",
-         "Disk Error", Dialogs::Icon::Critical, Dialogs::Buttons::Ok});
+    tellSettingNotSaved(dialogs, which, what, meanwhile);
     return false;
 }
 

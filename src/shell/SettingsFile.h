@@ -17,8 +17,11 @@ enum class SettingsFile {
 const char* settingsFileName(SettingsFile which);
 RecordFile settingsFile(const ProgramFolder& folder, SettingsFile which);
 
-// Whether a setting was kept in its file; when it was not (a full disk, a folder that cannot be
-// written), says so as every failed save is told: what was chosen ("The toolbar choice") and what
-// becomes of it meanwhile ("it holds until Korvane closes").
+// Says that a setting could not be kept in its file (a full disk, a folder that cannot be written),
+// as every failed save is told: what was chosen ("The toolbar choice") and what becomes of it
+// meanwhile ("it holds until Korvane closes").
+void tellSettingNotSaved(Dialogs& dialogs, SettingsFile which, const QString& what,
+                         const QString& meanwhile);
+// Whether a setting was kept in its file; told as above when it was not.
 bool settingSaved(RecordFile::WriteResult result, Dialogs& dialogs, SettingsFile which,
                   const QString& what, const QString& meanwhile);
