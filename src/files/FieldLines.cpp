@@ -176,6 +176,15 @@ private:
                 continue;
             }
             if (closedAt >= 0) {
+                // Text between a closing and an opening quote was typed inside the field, whose
+                // closing quote this is; only none or two bytes before a field that goes on after
+                // its quote may instead be a line end that lost its bytes (lines joined, CR LF
+                // turned into two letters).
+                const qsizetype between = at - closedAt;
+                if ((between != 0 && between != 2) || at + 1 == to) {
+                    closedAt = at + 1;
+                    continue;
+                }
                 pieces_.push_back(pieceAt(scan_, pieceFrom, closedAt));
                 Gap lineEnd = gapAt(scan_, closedAt, at);
                 lineEnd.printable = true;
@@ -232,7 +241,10 @@ private:
 
     std::vector<Field> fieldsOfLines() const {
         std::vector<Field> fields;
+        // The field's text with a blank, and with nothing, where a control character stood inside
+        // it: Enter typed in a text may have taken a blank's place or come between two letters.
         QByteArray fieldText;
+        QByteArray joinedText;
         // Only what a field is whole of, its quotes and text as written and no zeros in it, says
         // where it can stand; nothing is said of one placed after lines taken as hidden under
         // zeros, which are told as unsure anyway.
@@ -245,7 +257,8 @@ private:
             if (whole && hidden_[field.first] == 0) {
                 field.placing.fitsAt = 0;
                 for (qsizetype place = 0; place < rows_.linesPerRow; ++place) {
-                    field.placing.fitsAt |= rows_.fits(place, fieldText) ? 1U << place : 0U;
+                    const bool fits = rows_.fits(place, fieldText) || rows_.fits(place, joinedText);
+                    field.placing.fitsAt |= fits ? 1U << place : 0U;
                 }
             }
         };
@@ -256,6 +269,7 @@ private:
                 }
                 fields.push_back({index, index, {line_[index]}});
                 fieldText.clear();
+                joinedText.clear();
                 whole = pieces_[index].opened;
             } else {
                 whole = whole && !gaps_[index - 1].zeros;
@@ -263,6 +277,7 @@ private:
             }
             fields.back().last = index + 1;
             fieldText += text(pieces_[index]);
+            joinedText += text(pieces_[index]);
             whole = whole && !pieces_[index].quoteInside && !pieces_[index].loneQuote;
         }
         if (!fields.empty()) {
@@ -271,16 +286,15 @@ private:
         return fields;
     }
 
-    // A file of linesWritten lines that has more or fewer, or is damaged, may have had lines
-    // deleted or inserted: its fields are placed again by what they hold (FieldPlacing).
+    // A file of linesWritten lines may have had lines deleted or inserted, whatever its count:
+    // its fields are placed again by what they hold (FieldPlacing). One that has all its lines as
+    // written is left as it is unless lines moved put its fields back.
     void realign() {
         if (!rows_.fits || linesWritten_ == 0 || pieces_.empty() || rows_.linesPerRow < 2) {
             return;
         }
         const qsizetype missing = linesWritten_ - read_.count;
-        if (missing == 0 && looksWritten()) {
-            return;
-        }
+        const bool asWritten = missing == 0 && looksWritten();
         // A file whose last line is cut off may have lost any number of lines there.
         const bool cutOff = missing > 0 && (!pieces_.back().closed || !trail_.lineEnd());
         const std::vector<Field> fields = fieldsOfLines();
@@ -290,7 +304,13 @@ private:
             placings.push_back(field.placing);
         }
         const FieldPlacing::Placing placing =
-            FieldPlacing::place(placings, missing, cutOff, rows_.linesPerRow, keep_);
+            FieldPlacing::place(placings, missing, cutOff, rows_.linesPerRow, keep_, asWritten);
+        if (asWritten && std::equal(placings.begin(), placings.end(), placing.lines.begin(),
+                                    [](const FieldPlacing::Field& field, qsizetype line) {
+                                        return field.line == line;
+                                    })) {
+            return;
+        }
         // Zeros that can have hidden more lines than were taken as hidden there: where lines
         // were deleted or inserted too, the count of lines, which said how many they hid, tells
         // nothing from them on. From the first such zeros when the file has lines more or fewer,

@@ -10,8 +10,11 @@
 // characters, a double quote, CR LF) and finds its fields again where it is damaged.
 //
 // A quote opens and closes every field, so the quotes decide first: control characters between
-// the quotes of one field (a line feed typed into it, a tab) stay inside that field, and printable
-// bytes between a closing and an opening quote (a CR LF turned into two letters) are a line end.
+// the quotes of one field (a line feed typed into it, a tab) stay inside that field, and a text
+// between a closing and an opening quote was typed inside one field with a quote, which keeps the
+// text either side of it. Only none or two printable bytes there, before a field that goes on after
+// its opening quote, are a line end that lost its bytes (lines joined, a CR LF turned into two
+// letters).
 // Elsewhere a field's text holds no control character, so the bytes below 0x20 between two texts
 // are a line end, whatever they became: a line end turned into another control character or into
 // a lone CR still ends one field and starts the next. Only zero bytes written over the file in
@@ -22,10 +25,12 @@
 // lines, every line whose field depends on that is told as unsure.
 //
 // A whole line deleted or inserted leaves no trace where it was; a file of a fixed number of lines
-// then has too few or too many, and what its fields hold (Rows) tells where they stand again: the
+// then has too few or too many, or, with as many deleted as inserted, fields where they cannot
+// stand (an item under a date), and what its fields hold (Rows) tells where they stand again: the
 // fields after the place that fits them best are moved back by the lines missing or extra, and
-// every line from the first place the damage can have been is told as unsure. A damaged file
-// whose fields stand where they cannot (a text under a date) is told as unsure from there on.
+// every line from the first place the damage can have been is told as unsure. A file that has all
+// its lines as written is read as it is unless lines moved put more of its fields back than a
+// person can have typed out of place (FieldPlacing).
 namespace FieldLines {
 
 struct Read {
@@ -50,9 +55,9 @@ struct Read {
 };
 
 // What the lines of a file of a fixed number of lines hold: rows of linesPerRow lines (at most 32),
-// and whether a field (its text, with a blank where a control character stood inside it) can
-// stand on a line of a row (place from 0). Whole rows missing or extra cannot be told by what they
-// hold: they are taken as the file's last.
+// and whether a field (its text, with a blank or with nothing where a control character stood
+// inside it; it stands where either can) can stand on a line of a row (place from 0). Whole rows
+// missing or extra cannot be told by what they hold: they are taken as the file's last.
 struct Rows {
     qsizetype linesPerRow = 1;
     std::function<bool(qsizetype place, const QByteArray& field)> fits;

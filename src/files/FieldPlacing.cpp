@@ -8,18 +8,23 @@ namespace FieldPlacing {
 namespace {
 
 // Costs: the fields that stand where they cannot, then the lines deleted and the fields left out,
-// then the texts left out.
+// then the texts left out. In a file as written a field out of place costs one and a half lines
+// moved: more than one text typed, less than two fields one line moved puts back.
 constexpr qint64 kMisfit = 1 << 24;
 constexpr qint64 kMove = 1 << 12;
+constexpr qint64 kTypedMisfit = kMove * 3 / 2;
+// Every cost but the texts left out is a whole number of these.
+constexpr qint64 kStep = kMove / 2;
 constexpr qint64 kNever = std::numeric_limits<qint64>::max() / 4;
 
 class Placer {
 public:
     Placer(const std::vector<Field>& fields, qsizetype missing, bool cutOff, qsizetype linesPerRow,
-           qsizetype keep)
+           qsizetype keep, bool asWritten)
         : fields_(fields), missing_(missing), cutOff_(cutOff), period_(linesPerRow), keep_(keep),
-          offsets_(std::size_t(2 * linesPerRow - 1)), none_(std::size_t(linesPerRow - 1)),
-          deleted_(missing < 0 ? 2 * kMove : kMove), inserted_(missing > 0 ? 2 * kMove : kMove) {}
+          misfit_(asWritten ? kTypedMisfit : kMisfit), offsets_(std::size_t(2 * linesPerRow - 1)),
+          none_(std::size_t(linesPerRow - 1)), deleted_(missing < 0 ? 2 * kMove : kMove),
+          inserted_(missing > 0 ? 2 * kMove : kMove) {}
 
     Placing run() {
         costAhead();
@@ -27,7 +32,6 @@ public:
         best_ = behind_[at(0, none_)];
         findFirstMoved();
         placeBest();
-        findMisfit();
         return std::move(placing_);
     }
 
@@ -43,13 +47,8 @@ private:
     bool misfits(std::size_t field, qsizetype line) const {
         return line < keep_ && (line < 0 || (fields_[field].fitsAt >> (line % period_) & 1) == 0);
     }
-    // A field that can stand on its line only, of the places of a row.
-    bool proves(std::size_t field) const {
-        return fields_[field].holdsText &&
-               fields_[field].fitsAt == 1U << (fields_[field].line % period_);
-    }
     qint64 placed(std::size_t field, std::size_t offset) const {
-        return misfits(field, lineAt(field, offset)) ? kMisfit : 0;
+        return misfits(field, lineAt(field, offset)) ? misfit_ : 0;
     }
     qint64 leftOut(std::size_t field) const {
         return inserted_ + (fields_[field].holdsText ? 1 : 0);
@@ -104,7 +103,7 @@ private:
     // Whether a placing that moves here costs no more than the best; for what is unsure, a text
     // left out counts no more than an empty field.
     bool asGood(qint64 cost, bool textsCount) const {
-        return textsCount ? cost == best_ : cost / kMove == best_ / kMove;
+        return textsCount ? cost == best_ : cost / kStep == best_ / kStep;
     }
     bool deleting(std::size_t field, std::size_t offset, qint64 spent,
                   bool textsCount = true) const {
@@ -147,7 +146,6 @@ private:
     void placeBest() {
         const std::size_t count = fields_.size();
         placing_.lines.resize(count);
-        offsetOf_.resize(count);
         std::size_t offset = none_;
         qint64 spent = 0;
         for (std::size_t field = 0; field < count; ++field) {
@@ -166,30 +164,9 @@ private:
                 continue;
             }
             spent += placed(field, offset);
-            offsetOf_[field] = offset;
             placing_.lines[field] = lineAt(field, offset);
         }
         placing_.moved = qsizetype(offset) - qsizetype(none_);
-    }
-
-    // A field that still stands where it cannot: the lines from the last one ahead of it, not
-    // moved, whose text proves its line; that one may itself be a line inserted, so its own line
-    // is told too.
-    void findMisfit() {
-        for (std::size_t field = 0; field < fields_.size(); ++field) {
-            if (placing_.lines[field] < 0 || !misfits(field, placing_.lines[field])) {
-                continue;
-            }
-            qsizetype from = 0;
-            for (std::size_t proven = field; proven-- > 0;) {
-                if (placing_.lines[proven] >= 0 && offsetOf_[proven] == none_ && proves(proven)) {
-                    from = fields_[proven].line;
-                    break;
-                }
-            }
-            unsureFrom(from);
-            return;
-        }
     }
 
     void unsureFrom(qsizetype line) {
@@ -201,6 +178,7 @@ private:
     bool cutOff_;
     qsizetype period_;
     qsizetype keep_;
+    qint64 misfit_;
     // Offsets from -(period_ - 1) to period_ - 1 lines, stored from 0; none_ is no move.
     std::size_t offsets_;
     std::size_t none_;
@@ -210,15 +188,14 @@ private:
     std::vector<qint64> ahead_;
     std::vector<qint64> behind_;
     qint64 best_ = 0;
-    std::vector<std::size_t> offsetOf_;
     Placing placing_;
 };
 
 } // namespace
 
 Placing place(const std::vector<Field>& fields, qsizetype missing, bool cutOff,
-              qsizetype linesPerRow, qsizetype keep) {
-    return Placer(fields, missing, cutOff, linesPerRow, keep).run();
+              qsizetype linesPerRow, qsizetype keep, bool asWritten) {
+    return Placer(fields, missing, cutOff, linesPerRow, keep, asWritten).run();
 }
 
 } // namespace FieldPlacing

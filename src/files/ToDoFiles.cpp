@@ -84,6 +84,46 @@ bool fitsGridLine(qsizetype place, const QByteArray& field) {
     return text.isEmpty() || (place == 0) != isDate(text);
 }
 
+// A file an editor saved as UTF-8 ("UTF-8" in Notepad) begins with the byte-order mark: its texts
+// are UTF-8, not the list's code page, and the mark is no text of the first field. Such a text may
+// hold a character the code page cannot, which the list shows as "?", as a save would write it:
+// the first line that does is told, so that the original is kept.
+class Encoded {
+public:
+    explicit Encoded(const QByteArray& bytes) {
+        static const QByteArray kUtf8Mark("\xEF\xBB\xBF");
+        utf8_ = bytes.startsWith(kUtf8Mark);
+        bytes_ = utf8_ ? bytes.sliced(kUtf8Mark.size()) : bytes;
+    }
+
+    const QByteArray& bytes() const { return bytes_; }
+
+    // The text of the field on line (from 0) as a cell or a name takes it.
+    QString text(const QByteArray& field, qsizetype line) {
+        if (!utf8_) {
+            return cellText(Cp1252::decode(field));
+        }
+        const QString text = QString::fromUtf8(field);
+        const QString kept = cellText(text);
+        if (firstUnkept_ == 0 && StorableText::kept(text) != text) {
+            firstUnkept_ = line + 1;
+        }
+        return kept;
+    }
+
+    // "line 4 (row 2) holds a character the list cannot keep", with the line named by where.
+    std::optional<QString> unkept(const std::function<QString(qsizetype)>& where) const {
+        return firstUnkept_ == 0 ? std::nullopt
+                                 : std::optional("line " + where(firstUnkept_) +
+                                                 " holds a character the list cannot keep");
+    }
+
+private:
+    QByteArray bytes_;
+    bool utf8_ = false;
+    qsizetype firstUnkept_ = 0;
+};
+
 bool sameBytes(const QString& path, const QString& otherPath) {
     QFile file(path);
     QFile other(otherPath);
@@ -119,13 +159,15 @@ QString leftTrimmed(const QString& text) {
 }
 
 Grid readGrid(const QByteArray& bytes) {
-    const FieldLines::Read read = FieldLines::read(bytes, kRows * 3, kRows * 3, {3, fitsGridLine});
+    Encoded file(bytes);
+    const FieldLines::Read read =
+        FieldLines::read(file.bytes(), kRows * 3, kRows * 3, {3, fitsGridLine});
     Grid grid;
     grid.rows.resize(kRows);
     for (qsizetype line = 0; line < read.fields.size(); ++line) {
         ToDoRow& row = grid.rows[std::size_t(line / 3)];
         QString& cell = line % 3 == 0 ? row.item : line % 3 == 1 ? row.toDoDate : row.actualDate;
-        cell = cellText(Cp1252::decode(read.fields.at(line)));
+        cell = file.text(read.fields.at(line), line);
     }
     const auto rowOf = [](qsizetype line) { return int((line - 1) / 3 + 1); };
     for (const qsizetype line : read.unsureLines) {
@@ -133,16 +175,26 @@ Grid readGrid(const QByteArray& bytes) {
             grid.unsureRows.append(rowOf(line));
         }
     }
-    QStringList faults = damage(
-        read, [&](qsizetype line) { return QString("%1 (row %2)").arg(line).arg(rowOf(line)); },
-        "text");
+    const auto where = [&](qsizetype line) {
+        return QString("%1 (row %2)").arg(line).arg(rowOf(line));
+    };
+    QStringList faults = damage(read, where, "text");
+    if (const std::optional<QString> unkept = file.unkept(where)) {
+        faults << *unkept;
+    }
     if (!grid.unsureRows.isEmpty()) {
         faults << unsureText(grid.unsureRows);
     }
+    // A list always has all its rows, empty ones too: one with fewer was cut off.
     if (faults.isEmpty() && read.count > kRows * 3) {
         faults << QString("it holds more than %1 rows").arg(kRows);
-    } else if (faults.isEmpty() && read.count % 3 != 0) {
-        faults << "its last row is cut short";
+    } else if (faults.isEmpty() && read.count == 0) {
+        faults << "it is empty";
+    } else if (faults.isEmpty() && read.count < kRows * 3) {
+        faults << QString("it ends %1 row %2 of %3")
+                      .arg(read.count % 3 == 0 ? "after" : "inside")
+                      .arg((read.count + 2) / 3)
+                      .arg(kRows);
     }
     grid.fault = faults.join("; ");
     return grid;
@@ -161,14 +213,18 @@ QByteArray writeGrid(const std::vector<ToDoRow>& rows) {
 }
 
 Names readNames(const QByteArray& bytes) {
-    const FieldLines::Read read = FieldLines::read(bytes, 0, kMaxNames);
+    Encoded file(bytes);
+    const FieldLines::Read read = FieldLines::read(file.bytes(), 0, kMaxNames);
     Names names;
-    for (const QByteArray& name : read.fields) {
-        names.names.append(cellText(Cp1252::decode(name)).trimmed());
+    for (qsizetype line = 0; line < read.fields.size(); ++line) {
+        names.names.append(file.text(read.fields.at(line), line).trimmed());
     }
-    names.fault = damage(
-                      read, [](qsizetype line) { return QString::number(line); }, "name")
-                      .join("; ");
+    const auto where = [](qsizetype line) { return QString::number(line); };
+    QStringList faults = damage(read, where, "name");
+    if (const std::optional<QString> unkept = file.unkept(where)) {
+        faults << *unkept;
+    }
+    names.fault = faults.join("; ");
     if (names.fault.isEmpty() && read.count > kMaxNames) {
         names.fault = QString("it holds more than %1 names").arg(kMaxNames);
     }

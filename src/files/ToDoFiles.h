@@ -10,7 +10,8 @@
 #include <optional>
 #include <vector>
 
-// The to-do list's two files in the program folder. Both are plain text in Windows-1252 with one
+// The to-do list's two files in the program folder. Both are plain text in Windows-1252 (one that
+// an editor saved as UTF-8, beginning with its byte-order mark, is read as UTF-8) with one
 // quoted field per line, ending in CR LF: the grid file holds three lines (item, to-do date,
 // actual date) for each of the 500 grid rows, empty rows included; the names file one line per
 // remembered item name. A field has no escape for a double quote, so no cell or name ever holds
@@ -43,10 +44,10 @@ QString cellText(const QString& text);
 QString leftTrimmed(const QString& text);
 
 // A grid file as read: always kRows rows, a short file leaving the rest empty; fault is empty
-// when the file is whole rows of the format (fewer than kRows of them are whole too), else it
-// says what is wrong ("line 4 (row 2) is not one text between double quotes", "line 4 (row 2)
-// holds a control character", "lines 19 (row 7) to 25 (row 9) were overwritten with zero bytes")
-// and names the rows that may show fields of other rows ("rows 7 to 500 may be out of place").
+// when the file is the kRows rows of the format, else it says what is wrong ("line 4 (row 2) is
+// not one text between double quotes", "line 4 (row 2) holds a control character", "lines 19
+// (row 7) to 25 (row 9) were overwritten with zero bytes", "it ends after row 11 of 500") and
+// names the rows that may show fields of other rows ("rows 7 to 500 may be out of place").
 struct Grid {
     std::vector<ToDoRow> rows;
     QString fault;

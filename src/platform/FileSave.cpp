@@ -1,5 +1,6 @@
 #include "FileSave.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -7,8 +8,22 @@
 
 namespace FileSave {
 
+namespace {
+
+// A data file may be a link to a file elsewhere (a list shared with another login): the save
+// replaces the file it links to and leaves the link, as editors do. The system follows the link,
+// not its text: Qt would join a relative link's ".." to the folder's name lexically, which for a
+// folder reached as /proc/self/fd/N names no folder at all.
+QString fileLinkedTo(const QString& path) {
+    const QFileInfo info(path);
+    const QString target = info.isSymLink() ? info.canonicalFilePath() : QString();
+    return target.isEmpty() ? path : target;
+}
+
+} // namespace
+
 bool replace(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
+    QSaveFile file(fileLinkedTo(path));
     if (!file.open(QIODevice::WriteOnly)) {
         return false;
     }

@@ -7,9 +7,11 @@
 #include <QSocketNotifier>
 #include <QThread>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -38,6 +40,31 @@ Address addressOf(const QByteArray& name) {
 // A start that finds the folder's name taken before its holder listens, or its holder's queue of
 // asks full, tries again after this pause, until SingleInstance::kAnswerLimitMs.
 constexpr int kAskPauseMs = 50;
+
+// The byte the program holding the folder answers an ask with, once its event loop takes the ask:
+// a program that hangs (a save waiting on a disk, a data file that is a pipe) has the ask queued by
+// the system and never answers, and cannot come forward either.
+constexpr char kAnswer = 'K';
+
+// Whether the holder answered the ask on asker before the limit.
+bool answered(int asker, const QDeadlineTimer& limit) {
+    for (;;) {
+        pollfd waiting{asker, POLLIN, 0};
+        const int ready = ::poll(&waiting, 1, int(std::max<qint64>(0, limit.remainingTime())));
+        if (ready < 0 && errno == EINTR) {
+            continue;
+        }
+        if (ready <= 0) {
+            return false;
+        }
+        char answer = 0;
+        const ssize_t got = ::read(asker, &answer, 1);
+        if (got < 0 && (errno == EAGAIN || errno == EINTR)) {
+            continue;
+        }
+        return got == 1 && answer == kAnswer;
+    }
+}
 
 // Whether the process is stopped (by a signal or a debugger), so that it takes no ask.
 bool isStopped(pid_t process) {
@@ -161,14 +188,17 @@ SingleInstance::Name SingleInstance::holdName(const QByteArray& name) {
         const bool reached =
             ::connect(asker, reinterpret_cast<const sockaddr*>(&at.address), at.length) == 0 &&
             ::getsockopt(asker, SOL_SOCKET, SO_PEERCRED, &listener, &length) == 0;
-        ::close(asker);
         if (reached) {
-            if (listener.uid != ::getuid()) {
-                return Name::NotOurs;
-            }
-            // A stopped program keeps the ask for when it goes on, but cannot come forward now.
-            return isStopped(listener.pid) ? Name::Stopped : Name::Ours;
+            // A stopped program keeps the ask for when it goes on, but cannot come forward now;
+            // a running one has come forward when it answers.
+            const Name name = listener.uid != ::getuid() ? Name::NotOurs
+                              : isStopped(listener.pid)  ? Name::Stopped
+                              : answered(asker, limit)   ? Name::Ours
+                                                         : Name::Unanswered;
+            ::close(asker);
+            return name;
         }
+        ::close(asker);
         if (limit.hasExpired()) {
             return Name::Unanswered;
         }
@@ -181,6 +211,7 @@ void SingleInstance::answerAsks() {
     int asker = -1;
     bool asked = false;
     while ((asker = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0) {
+        (void)!::send(asker, &kAnswer, 1, MSG_NOSIGNAL);
         ::close(asker);
         asked = true;
     }

@@ -16,9 +16,10 @@ class QSocketNotifier;
 // itself (its device and inode, so that a second name for the folder, a link, a bind mount or a
 // new name, leads to the same socket); the name is held while the program runs, whatever the
 // disk's state, and freed by its end, even by a kill. A later start of the same user finds the
-// name taken by a program of that user, asks it to come to the front and ends. The holder also
-// holds Korvane.lock there (FolderLock), which keeps out the other users of a shared folder, and
-// the same user's starts where another user took the name first. No start waits on the name for
+// name taken by a program of that user, asks it to come to the front and ends once it answers; a
+// program that takes the ask but does not answer (it hangs) is told as not answering. The holder
+// also holds Korvane.lock there (FolderLock), which keeps out the other users of a shared folder,
+// and the same user's starts where another user took the name first. No start waits on the name for
 // longer than kAnswerLimitMs: one that cannot reach it by then goes on as if nothing held it, and
 // the lock file decides.
 class SingleInstance {
@@ -65,10 +66,10 @@ public:
 private:
     enum class Name {
         Held,       // this program holds the folder's name
-        Ours,       // a program of this user holds it and was asked to come to the front
+        Ours,       // a program of this user holds it and answered the ask to come forward
         Stopped,    // a program of this user holds it and is stopped
         NotOurs,    // another user's program holds it
-        Unanswered, // it is held, but could not be reached within kAnswerLimitMs
+        Unanswered, // it is held, but did not answer within kAnswerLimitMs
     };
 
     Name holdName(const QByteArray& name);

@@ -270,14 +270,18 @@ void ActivityWindow::RestoreToolbars(int panel) {
         toolbar->show();
         restoreToolbarLayout();
         QCoreApplication::processEvents();
-        settingsFile(services_.folder, SettingsFile::GColor1).writeText(55, "");
+        settingSaved(settingsFile(services_.folder, SettingsFile::GColor1).writeText(55, ""),
+                     services_.dialogs, SettingsFile::GColor1, "The toolbar choice",
+                     "it holds until Korvane closes");
         program_.TopToolbarState = 0;
         statusPanels->setPanelVisible(2, false);
     } else if (text == kRestoreSideToolbars) {
         leftToolbar->show();
         rightToolbar->show();
         program_.SideToolbarState = 0;
-        settingsFile(services_.folder, SettingsFile::HINV3).writeInteger(10, 0);
+        settingSaved(settingsFile(services_.folder, SettingsFile::HINV3).writeInteger(10, 0),
+                     services_.dialogs, SettingsFile::HINV3, "The toolbar choice",
+                     "it holds until Korvane closes");
         statusPanels->setPanelVisible(3, false);
     }
     if (toolbar->isVisible()) {

@@ -192,9 +192,15 @@ void MainWindow::switchScreenMode(QAction* chosen, QAction* other, const QString
     if (chosen->isChecked()) {
         return;
     }
+    // The display is set from the file: one that kept nothing leaves the display as it was.
+    if (!settingSaved(
+            settingsFile(services_.folder, SettingsFile::GColor3).writeText(35, smallerDisplay),
+            services_.dialogs, SettingsFile::GColor3, "The screen display choice",
+            "the display stays as it was")) {
+        return;
+    }
     chosen->setChecked(true);
     other->setChecked(false);
-    settingsFile(services_.folder, SettingsFile::GColor3).writeText(35, smallerDisplay);
     Form_Load();
 }
 
@@ -204,7 +210,9 @@ void MainWindow::RemoveMainToolbar() {
     customizeToolbarAction->setVisible(false);
     toolbar->hide();
     placeReminderPanel();
-    settingsFile(services_.folder, SettingsFile::GColor1).writeText(55, "OFF");
+    settingSaved(settingsFile(services_.folder, SettingsFile::GColor1).writeText(55, "OFF"),
+                 services_.dialogs, SettingsFile::GColor1, "The toolbar choice",
+                 "it holds until Korvane closes");
     program_.TopToolbarState = 99;
 }
 
@@ -219,7 +227,9 @@ void MainWindow::RestoreMainToolbar() {
     QCoreApplication::processEvents();
     customizeToolbarAction->setVisible(true);
     placeReminderPanel();
-    settingsFile(services_.folder, SettingsFile::GColor1).writeText(55, "");
+    settingSaved(settingsFile(services_.folder, SettingsFile::GColor1).writeText(55, ""),
+                 services_.dialogs, SettingsFile::GColor1, "The toolbar choice",
+                 "it holds until Korvane closes");
     program_.TopToolbarState = 0;
 }
 
@@ -257,7 +267,10 @@ void MainWindow::SaveMainBackground() {
     if (choosingDefaultBackground_) {
         program_.Background = QString("Def");
     }
-    settingsFile(services_.folder, SettingsFile::HINV3).writeVariant(3, program_.Background);
+    settingSaved(
+        settingsFile(services_.folder, SettingsFile::HINV3).writeVariant(3, program_.Background),
+        services_.dialogs, SettingsFile::HINV3, "The background color",
+        "it holds until Korvane closes");
 }
 
 void MainWindow::ConfirmExit() {

@@ -16,6 +16,22 @@ const char* settingsFileName(SettingsFile which) {
     return "SWR2.BMP";
 }
 
+void tellSettingNotSaved(Dialogs& dialogs, SettingsFile which, const QString& what,
+                         const QString& meanwhile) {
+    dialogs.message(
+        {what + " could not be saved in " + settingsFileName(which) + ": " + meanwhile + ".",
+         "Disk Error", Dialogs::Icon::Critical, Dialogs::Buttons::Ok});
+}
+
+bool settingSaved(RecordFile::WriteResult result, Dialogs& dialogs, SettingsFile which,
+                  const QString& what, const QString& meanwhile) {
+    if (result == RecordFile::WriteResult::Written) {
+        return true;
+    }
+    tellSettingNotSaved(dialogs, which, what, meanwhile);
+    return false;
+}
+
 RecordFile settingsFile(const ProgramFolder& folder, SettingsFile which) {
     return {folder.file(settingsFileName(which)), which == SettingsFile::HINV3 ? 10 : 20};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Dialogs.h"
 #include "ProgramFolder.h"
 #include "RecordCodec.h"
 #include "RecordFile.h"
@@ -15,3 +16,12 @@ enum class SettingsFile {
 
 const char* settingsFileName(SettingsFile which);
 RecordFile settingsFile(const ProgramFolder& folder, SettingsFile which);
+
+// Says that a setting could not be kept in its file (a full disk, a folder that cannot be written),
+// as every failed save is told: what was chosen ("The toolbar choice") and what becomes of it
+// meanwhile ("it holds until Korvane closes").
+void tellSettingNotSaved(Dialogs& dialogs, SettingsFile which, const QString& what,
+                         const QString& meanwhile);
+// Whether a setting was kept in its file; told as above when it was not.
+bool settingSaved(RecordFile::WriteResult result, Dialogs& dialogs, SettingsFile which,
+                  const QString& what, const QString& meanwhile);

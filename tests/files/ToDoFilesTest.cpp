@@ -45,17 +45,17 @@ TEST(ToDoGridFile, DamagedFilesReadLineByLineAndSayWhatIsWrong) {
         ToDoRow second;
         QString fault;
     } cases[] = {
-        {"empty file", "", {}, {}, ""},
+        {"empty file", "", {}, {}, "it is empty"},
         {"fewer rows, lines ended by LF alone",
          "\"Bank\"\n\"Monday - Jan 5, 04\"\n\"Tuesday - Jan 6, 04\"\n\"Tax\"\n\"\"\n\"\"",
          {"Bank", "Monday - Jan 5, 04", "Tuesday - Jan 6, 04"},
          {"Tax", "", ""},
-         ""},
+         "it ends after row 2 of 500"},
         {"bytes 0x80 to 0x9F",
          "\"\x80\x81\x9f\"\r\n\"\"\r\n\"\"\r\n",
          {"\u20ac\u0081\u0178", "", ""},
          {},
-         ""},
+         "it ends after row 1 of 500"},
         {"a closing quote missing",
          "\"Bank\"\r\n\"Monday - Jan 5, 04\r\n\"\"\r\n\"Tax\"\r\n\"\"\r\n\"Tuesday - Jan 6, "
          "04\"\r\n",
@@ -132,7 +132,7 @@ TEST(ToDoGridFile, DamagedFilesReadLineByLineAndSayWhatIsWrong) {
          "\"Bank\"\r\n\"Monday - Jan 5, 04\"\r\n\"Tuesday - Jan 6, 04\"\r\n\"Tax\"\r\n",
          {"Bank", "Monday - Jan 5, 04", "Tuesday - Jan 6, 04"},
          {"Tax", "", ""},
-         "its last row is cut short"},
+         "it ends inside row 2 of 500"},
     };
     for (const auto& test : cases) {
         const ToDoFiles::Grid grid = ToDoFiles::readGrid(test.bytes);
@@ -327,6 +327,11 @@ TEST(ToDoGridFile, WhatATextEditorDoesToALineMovesNoFieldOfARowNotNamed) {
     const auto edited = [&written](qsizetype at, qsizetype length, const QByteArray& by) {
         return QByteArray(written).replace(at, length, by);
     };
+    // The line at from deleted and line typed in before the line at to (from < to).
+    const auto moved = [&written](qsizetype from, qsizetype to, const QByteArray& line) {
+        const qsizetype length = written.indexOf('\n', from) + 1 - from;
+        return QByteArray(written).insert(to, line).remove(from, length);
+    };
     const auto rowsFrom = [](int first) {
         QList<int> list;
         for (int row = first; row <= 500; ++row) {
@@ -358,6 +363,12 @@ TEST(ToDoGridFile, WhatATextEditorDoesToALineMovesNoFieldOfARowNotNamed) {
          "line 13 (row 5) holds a control character",
          {},
          {}},
+        // Read with nothing in its place, the text is a date still: no field moves.
+        {"Enter typed between a date's two digits",
+         edited(written.indexOf("Jan 7, 04") + 8, 0, "\r\n"),
+         "line 20 (row 7) holds a control character",
+         {},
+         {}},
         {"CR LF turned into two letters",
          edited(written.indexOf("Item 9 wash the car") + 20, 2, "ab"),
          "line 25 (row 9) is not one text between double quotes",
@@ -373,6 +384,24 @@ TEST(ToDoGridFile, WhatATextEditorDoesToALineMovesNoFieldOfARowNotNamed) {
          "rows 12 to 500 may be out of place",
          rowsFrom(12),
          {}},
+        // Whole lines, as many as a list has: what the fields hold finds them, and names the
+        // rows from there, as which of two dates stands where is not known.
+        {"row 10's to-do date deleted and a line typed after row 30",
+         moved(lineAt(29), lineAt(91), "\"Call the bank\"\r\n"),
+         "rows 10 to 500 may be out of place",
+         rowsFrom(10),
+         {{10, {rows[9].item, rows[9].actualDate, ""}}, {31, {"Call the bank", "", ""}}}},
+        {"row 5's to-do date moved below row 8",
+         moved(lineAt(14), lineAt(25), written.mid(lineAt(14), lineAt(15) - lineAt(14))),
+         "rows 5 to 500 may be out of place",
+         rowsFrom(5),
+         {{5, {rows[4].item, "", ""}}, {8, {rows[7].item, rows[7].actualDate, rows[4].toDoDate}}}},
+        // A text typed where a date stands is the person's own: taken as written.
+        {"a text typed for an actual date",
+         edited(lineAt(9), lineAt(10) - lineAt(9), "\"done\"\r\n"),
+         "",
+         {},
+         {{3, {rows[2].item, rows[2].toDoDate, "done"}}}},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
@@ -394,6 +423,63 @@ TEST(ToDoGridFile, WhatATextEditorDoesToALineMovesNoFieldOfARowNotNamed) {
                 << "row " << row;
         }
     }
+}
+
+// A list always has its 500 rows: one cut at a row's end lost the rows after it, and says so.
+TEST(ToDoGridFile, AListCutAtARowsEndSaysWhereItEnds) {
+    std::vector<ToDoRow> rows(500, {"Wash the car", "Monday - Jan 5, 04", ""});
+    const QByteArray written = ToDoFiles::writeGrid(rows);
+    const auto firstLines = [&written](int lines) {
+        qsizetype at = 0;
+        for (int line = 0; line < lines; ++line) {
+            at = written.indexOf('\n', at) + 1;
+        }
+        return written.left(at);
+    };
+    EXPECT_EQ(ToDoFiles::readGrid(firstLines(33)).fault, "it ends after row 11 of 500");
+    EXPECT_EQ(ToDoFiles::readGrid(firstLines(1497)).fault, "it ends after row 499 of 500");
+    EXPECT_EQ(ToDoFiles::readGrid(written).fault, "");
+}
+
+// What an editor adds to a text it saves is read as what it is: the byte-order mark of a file
+// saved as UTF-8 says how its texts are written, and a quote typed inside a text keeps the text
+// either side of it; the line is named, and no field moves.
+TEST(ToDoGridFile, AnEditorsMarkAndTypedQuotesLoseNoText) {
+    const QByteArray mark("\xEF\xBB\xBF");
+    const QByteArray rest = ToDoFiles::writeGrid({{"", "", ""}, {"Tax", "", ""}}).sliced(12);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString firstItem;
+        QString fault;
+    } cases[] = {
+        {"a file saved as UTF-8", mark + "\"Caf\xC3\xA9 bill\"\r\n\"\"\r\n\"\"\r\n" + rest,
+         "Caf\u00e9 bill", ""},
+        {"a quote and a text after it", "\"Buy 2\" pipe\"\r\n\"\"\r\n\"\"\r\n" + rest, "Buy 2 pipe",
+         "line 1 (row 1) is not one text between double quotes"},
+        {"a quote before the closing one", "\"Pipe 2\"\"\r\n\"\"\r\n\"\"\r\n" + rest, "Pipe 2",
+         "line 1 (row 1) is not one text between double quotes"},
+        {"a quote two letters before the closing one", "\"Item \"12\"\r\n\"\"\r\n\"\"\r\n" + rest,
+         "Item 12", "line 1 (row 1) is not one text between double quotes"},
+        {"a quote after the opening one", "\"\"Sale\"\r\n\"\"\r\n\"\"\r\n" + rest, "Sale",
+         "line 1 (row 1) is not one text between double quotes"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        const ToDoFiles::Grid grid = ToDoFiles::readGrid(test.bytes);
+        EXPECT_EQ(grid.fault, test.fault);
+        EXPECT_EQ(grid.rows[0].item, test.firstItem);
+        EXPECT_EQ(grid.rows[1].item, "Tax");
+        EXPECT_TRUE(grid.unsureRows.isEmpty());
+    }
+    const ToDoFiles::Names names = ToDoFiles::readNames(mark + "\"Bank\"\r\n\"Caf\xC3\xA9\"\r\n");
+    EXPECT_EQ(names.names, QStringList({"Bank", "Caf\u00e9"}));
+    EXPECT_EQ(names.fault, "");
+    // What the list's code page cannot hold shows as a save would write it, and is told.
+    const ToDoFiles::Names unkept =
+        ToDoFiles::readNames(mark + "\"Bank\"\r\n\"Tea \xE4\xB8\xAD\"\r\n");
+    EXPECT_EQ(unkept.names, QStringList({"Bank", "Tea ?"}));
+    EXPECT_EQ(unkept.fault, "line 2 holds a character the list cannot keep");
 }
 
 TEST(ToDoGridFile, ReadingStopsAfterFiveHundredRowsAndSaysSo) {

@@ -1,8 +1,8 @@
 // Thousands of damaged grid files, made from seeded random damage of the kinds a disk, a copy or a
 // text editor leaves: runs of zero bytes written over the file in place, line-end bytes turned
 // into other control characters, line ends that lost their line feed, files cut off, whole lines
-// deleted or inserted, line feeds typed inside a field, CR LF turned into two printable bytes,
-// and mixes of them.
+// deleted or inserted, line feeds or quotes typed inside a field, CR LF turned into two printable
+// bytes, the byte-order mark of a file saved as UTF-8, and mixes of them.
 #include "ToDoFiles.h"
 
 #include <gtest/gtest.h>
@@ -111,9 +111,28 @@ QByteArray someLine(std::mt19937& random, const DamagedBytes& file, qsizetype at
     }
 }
 
+// A quote typed inside a field's text, as a person may type one in an editor ("Buy 2" pipe").
+std::string typeQuote(std::mt19937& random, DamagedBytes& file) {
+    const qsizetype size = file.bytes.size();
+    std::vector<qsizetype> inside;
+    for (qsizetype at = 1; at < size; ++at) {
+        const char before = file.bytes.at(at - 1);
+        const char here = file.bytes.at(at);
+        if (uchar(before) > 0x20 && before != '"' && uchar(here) >= 0x20 && here != '"') {
+            inside.push_back(at);
+        }
+    }
+    if (inside.empty()) {
+        return "nothing";
+    }
+    const qsizetype at = inside[std::size_t(pick(random, qsizetype(inside.size())))];
+    insertBytes(file, at, "\"");
+    return "quote typed at " + std::to_string(at);
+}
+
 // Applies one random damage, says what it was and whether it adds or removes lines where the
-// fields give no sign of it.
-std::string damage(std::mt19937& random, DamagedBytes& file, int& linesMoved) {
+// fields give no sign of it, or cuts the file.
+std::string damage(std::mt19937& random, DamagedBytes& file, int& linesMoved, bool& cut) {
     const qsizetype size = file.bytes.size();
     const auto lineEndBytes = [&file](bool lineFeedAfterCr) {
         std::vector<qsizetype> at;
@@ -222,6 +241,7 @@ std::string damage(std::mt19937& random, DamagedBytes& file, int& linesMoved) {
         }
         file.bytes.truncate(at);
         file.origin.resize(std::size_t(at));
+        cut = cut || at < size;
         // A file whose last line is whole may as well have lost a line anywhere.
         linesMoved += file.bytes.endsWith('\n') ? 1 : 0;
         return "cut at " + std::to_string(at);
@@ -252,6 +272,7 @@ QString cell(const ToDoRow& row, int column) {
 // where lines were deleted or inserted).
 TEST(ToDoGridDamage, EveryReadableFieldIsInItsOwnCellOrItsRowIsNamed) {
     std::mt19937 random(20261211);
+    std::mt19937 typing(20261212);
     // Lists full, filled up to a row, and with empty rows between.
     std::vector<GridFile> files;
     for (int made = 0; made < 30; ++made) {
@@ -263,10 +284,24 @@ TEST(ToDoGridDamage, EveryReadableFieldIsInItsOwnCellOrItsRowIsNamed) {
         std::iota(damaged.origin.begin(), damaged.origin.end(), 0);
         std::string how;
         int linesMoved = 0;
+        bool cut = false;
         const int damages = 1 + int(random() % 4);
         for (int step = 0; step < damages; ++step) {
-            how += damage(random, damaged, linesMoved) + "; ";
+            how += damage(random, damaged, linesMoved, cut) + "; ";
         }
+        // Quotes typed inside fields and the mark of a file saved as UTF-8 come from draws of
+        // their own, which leave the other damage as it was.
+        if (typing() % 3 == 0) {
+            how += typeQuote(typing, damaged) + "; ";
+        }
+        if (typing() % 5 == 0) {
+            insertBytes(damaged, 0, "\xEF\xBB\xBF");
+            how += "saved as UTF-8; ";
+        }
+        // Damage that adds, hides and takes away no line (a line end turned into another control
+        // character or into two letters, Enter or a quote typed inside a field, the mark) moves
+        // no field: every field it left whole shows in its own cell, and no row is named.
+        const bool linesKept = linesMoved == 0 && !cut && how.find("zeros") == std::string::npos;
         SCOPED_TRACE("file " + std::to_string(test) + ": " + how);
 
         const ToDoFiles::Grid grid = ToDoFiles::readGrid(damaged.bytes);
@@ -302,10 +337,23 @@ TEST(ToDoGridDamage, EveryReadableFieldIsInItsOwnCellOrItsRowIsNamed) {
             }
             surelyRead = row <= 1 ? 0 : file.rowEnds[std::size_t(row - 2)];
         }
-        // Lines deleted and inserted as many leave whole lines, as many as a list has: nothing
-        // but what the fields hold tells such a file from one as written, and a list may hold
-        // any text under its dates.
+        // A list always has 1,500 lines: one cut off says so, wherever the cut is.
+        if (cut) {
+            ASSERT_FALSE(grid.fault.isEmpty());
+        }
+        // Lines deleted and inserted as many leave whole lines, as many as a list has: what the
+        // fields hold tells where they stand, but a person may type any text under a date, or a
+        // date as an item. A file read without a word shows no more fields out of their column
+        // than the lines moved can have typed there: a line deleted and one inserted replace one
+        // field.
         if (linesMoved > 0 && grid.fault.isEmpty()) {
+            int outOfColumn = 0;
+            for (int line = 0; line < 1500; ++line) {
+                const QString shown = cell(grid.rows[std::size_t(line / 3)], line % 3);
+                const bool date = shown.contains(" - ");
+                outOfColumn += (line % 3 == 0 ? date : !shown.isEmpty() && !date) ? 1 : 0;
+            }
+            ASSERT_LE(outOfColumn, linesMoved / 2);
             continue;
         }
 
@@ -317,6 +365,9 @@ TEST(ToDoGridDamage, EveryReadableFieldIsInItsOwnCellOrItsRowIsNamed) {
             const auto [from, to] = file.fields[std::size_t(line)];
             const bool readable =
                 std::all_of(kept.begin() + from, kept.begin() + to, [](bool k) { return k; });
+            if (linesKept && readable) {
+                ASSERT_EQ(shown, written) << "line " << line + 1;
+            }
             if (readable && shown != written) {
                 ASSERT_TRUE(named(row)) << "line " << line + 1 << " shows \"" << shown.toStdString()
                                         << "\" for \"" << written.toStdString() << "\"";
@@ -331,6 +382,9 @@ TEST(ToDoGridDamage, EveryReadableFieldIsInItsOwnCellOrItsRowIsNamed) {
             }
         }
         EXPECT_EQ(grid.fault.contains("may be out of place"), !grid.unsureRows.isEmpty());
+        if (linesKept) {
+            EXPECT_TRUE(grid.unsureRows.isEmpty());
+        }
         if (damaged.bytes != file.bytes && damaged.bytes.size() == file.bytes.size()) {
             EXPECT_FALSE(grid.fault.isEmpty());
         }

@@ -13,6 +13,8 @@
 
 #include <optional>
 
+#include <unistd.h>
+
 namespace {
 
 void writeFile(const QString& path, const QByteArray& content) {
@@ -100,6 +102,41 @@ TEST(ProgramFolderTest, ARenamedFolderIsStillTheOneReadAndSaved) {
     // Told by the name it has now.
     EXPECT_EQ(folder.path(), renamed);
     EXPECT_EQ(folder.shownFile("GColor2.Fil"), QDir(renamed).filePath("GColor2.Fil"));
+}
+
+// A data file that is a link, relative or absolute, to a file inside the folder or outside it, is
+// saved through to the file it links to, and stays a link.
+TEST(ProgramFolderTest, AFileThatIsALinkIsSavedThroughToItsTarget) {
+    QTemporaryDir home;
+    ASSERT_TRUE(QDir().mkpath(home.filePath("korvane/lists")));
+    ASSERT_TRUE(QDir().mkpath(home.filePath("shared")));
+    // The folder is held open as it is while the program runs.
+    const ProgramFolder folder(home.filePath("korvane"));
+    ASSERT_TRUE(folder.file("TODOActv.FIL").startsWith("/proc/self/fd/"));
+    const struct {
+        const char* name;
+        QString linkText;
+        QString target;
+    } cases[] = {
+        {"relative, outside", "../shared/TODOActv.FIL", home.filePath("shared/TODOActv.FIL")},
+        {"relative, inside", "lists/TODOActv.FIL", home.filePath("korvane/lists/TODOActv.FIL")},
+        {"absolute, outside", home.filePath("shared/abs.FIL"), home.filePath("shared/abs.FIL")},
+        {"absolute, inside", home.filePath("korvane/lists/abs.FIL"),
+         home.filePath("korvane/lists/abs.FIL")},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        const QString link = home.filePath("korvane/TODOActv.FIL");
+        QFile::remove(link);
+        writeFile(test.target, "the shared list");
+        ASSERT_EQ(::symlink(QFile::encodeName(test.linkText).constData(),
+                            QFile::encodeName(link).constData()),
+                  0);
+        EXPECT_EQ(readFile(folder.file("TODOActv.FIL")), "the shared list");
+        ASSERT_TRUE(FileSave::replace(folder.file("TODOActv.FIL"), "saved through the link"));
+        EXPECT_EQ(readFile(test.target), "saved through the link");
+        EXPECT_EQ(QFileInfo(link).symLinkTarget(), QFileInfo(test.target).canonicalFilePath());
+    }
 }
 
 TEST(ProgramFolderTest, TheFolderIsKorvaneHomeOrTheXdgDataFolder) {

@@ -1,5 +1,6 @@
 #include "SingleInstance.h"
 
+#include "FolderLock.h"
 #include "FullDisk.h"
 
 #include <QDir>
@@ -49,12 +50,13 @@ sockaddr_un abstractAddress(const QByteArray& name, socklen_t& length) {
     return at;
 }
 
-// A process listening at a name of the abstract namespace while it lives, which never takes a
-// connection: of another user, or of this one, stopped if asked.
+// A process listening at a name of the abstract namespace while it lives, which never answers: it
+// takes no connection, or takes each and closes it (accepting); of another user, or of this one,
+// stopped if asked.
 class Listener {
 public:
     Listener(const QByteArray& name, std::optional<uid_t> user, int backlog = 4,
-             bool stopped = false) {
+             bool stopped = false, bool accepting = false) {
         int ready[2];
         if (::pipe(ready) != 0) {
             return;
@@ -71,7 +73,11 @@ public:
                 ::listen(listener, backlog) == 0;
             (void)!::write(ready[1], &listening, 1);
             for (;;) {
-                ::pause();
+                if (!accepting) {
+                    ::pause();
+                } else if (const int asker = ::accept(listener, nullptr, nullptr); asker >= 0) {
+                    ::close(asker);
+                }
             }
         }
         ::close(ready[1]);
@@ -131,19 +137,23 @@ private:
     bool full_ = false;
 };
 
-// A start, run beside the test; nothing when it has not ended well after the longest a start
-// may try to reach the folder's name.
+// A start, run beside the test while this thread's events run, so that a program holding the
+// folder here answers it as a program's event loop does; nothing when it has not ended well after
+// the longest a start may try to reach the folder's name.
 std::optional<SingleInstance::Start> startBounded(const std::shared_ptr<SingleInstance>& instance) {
     auto ended = std::make_shared<std::promise<SingleInstance::Start>>();
     std::future<SingleInstance::Start> start = ended->get_future();
     std::thread([ended, instance] {
         ended->set_value(instance->start());
     }).detach(); // a start that hangs stays behind, and the test fails
-    if (start.wait_for(std::chrono::milliseconds(30 * SingleInstance::kAnswerLimitMs)) !=
-        std::future_status::ready) {
-        return std::nullopt;
-    }
-    return start.get();
+    const bool ready = QTest::qWaitFor(
+        [&start] { return start.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+        30 * SingleInstance::kAnswerLimitMs);
+    return ready ? std::optional(start.get()) : std::nullopt;
+}
+
+std::optional<SingleInstance::Start> startBounded(const QString& folder) {
+    return startBounded(std::make_shared<SingleInstance>(folder));
 }
 
 TEST(SingleInstanceTest, TheFirstStartHoldsItsFolderAndALaterOneAsksItForward) {
@@ -157,8 +167,7 @@ TEST(SingleInstanceTest, TheFirstStartHoldsItsFolderAndALaterOneAsksItForward) {
         int asked = 0;
         first.whenAsked([&asked] { ++asked; });
 
-        SingleInstance later(folder);
-        EXPECT_EQ(later.start(), SingleInstance::Start::OtherShown);
+        EXPECT_EQ(startBounded(folder), SingleInstance::Start::OtherShown);
         EXPECT_TRUE(QTest::qWaitFor([&asked] { return asked == 1; }));
 
         // Another folder is another program's.
@@ -200,8 +209,7 @@ TEST(SingleInstanceTest, ALockWithoutALiveOwnerOnTheFolderIsTakenOver) {
         EXPECT_EQ(start.saveProblem(), "");
         EXPECT_EQ(readLock(lock), QByteArray::number(qint64(getpid())) + "\nKorvane\n" +
                                       QSysInfo::machineHostName().toUtf8() + '\n');
-        SingleInstance later(folder);
-        EXPECT_EQ(later.start(), SingleInstance::Start::OtherShown);
+        EXPECT_EQ(startBounded(folder), SingleInstance::Start::OtherShown);
     }
 }
 
@@ -288,8 +296,7 @@ TEST(SingleInstanceTest, AnotherNameForTheFolderLeadsToItsProgram) {
             EXPECT_TRUE(std::string(c.what) == "a bind mount" && ::geteuid() != 0);
             continue;
         }
-        SingleInstance second(name);
-        EXPECT_EQ(second.start(), SingleInstance::Start::OtherShown);
+        EXPECT_EQ(startBounded(name), SingleInstance::Start::OtherShown);
         EXPECT_TRUE(QTest::qWaitFor([&asked] { return asked == 1; }));
         if (c.undo) {
             c.undo(name);
@@ -403,18 +410,25 @@ TEST(SingleInstanceTest, AListenerThatNeverAnswersHoldsNoStartUp) {
     }
 }
 
-// This user's program at the folder's name is asked forward; stopped, it cannot come, and the
-// start says that it does not answer.
-TEST(SingleInstanceTest, AStoppedProgramIsToldAsRunningAndNotAnswering) {
+// This user's program at the folder's name is asked forward and has come when it answers; one
+// that cannot answer (stopped, hung with the ask in its queue, or taking asks without an answer)
+// has not come forward, and the start says that it does not answer.
+TEST(SingleInstanceTest, AProgramThatDoesNotAnswerIsToldAsRunningAndNotAnswering) {
     QTemporaryDir home;
     const QByteArray name = SingleInstance::socketName(home.path(), ::getuid());
-    for (const bool stopped : {false, true}) {
-        SCOPED_TRACE(stopped ? "stopped" : "running");
-        const Listener first(name, std::nullopt, 4, stopped);
+    const struct {
+        const char* what;
+        bool stopped;
+        bool accepting;
+    } cases[] = {{"stopped", true, false}, {"hung", false, false}, {"no answer", false, true}};
+    // The program holds the folder's lock file too.
+    FolderLock held(home.path());
+    ASSERT_EQ(held.take(), FolderLock::Take::Held);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Listener first(name, std::nullopt, 4, c.stopped, c.accepting);
         ASSERT_TRUE(first.listening());
-        SingleInstance later(home.path());
-        EXPECT_EQ(later.start(), stopped ? SingleInstance::Start::OtherNotAnswering
-                                         : SingleInstance::Start::OtherShown);
+        EXPECT_EQ(startBounded(home.path()), SingleInstance::Start::OtherNotAnswering);
     }
     EXPECT_EQ(
         SingleInstance::runningMessage(SingleInstance::Start::OtherNotAnswering, "/home/ann/k"),
@@ -435,11 +449,10 @@ TEST(SingleInstanceTest, AFullDiskStillHoldsTheFolderAndIsTold) {
             writeLock(QDir(folder).filePath(SingleInstance::kLockFile), "");
         }
         SingleInstance first(folder);
-        SingleInstance later(folder);
         {
             const FullDisk disk(0);
             ASSERT_EQ(first.start(), SingleInstance::Start::Alone);
-            EXPECT_EQ(later.start(), SingleInstance::Start::OtherShown);
+            EXPECT_EQ(startBounded(folder), SingleInstance::Start::OtherShown);
         }
         EXPECT_TRUE(first.saveProblem().contains("Korvane cannot save anything in its folder " +
                                                  folder + ": the disk it is on is full."))

@@ -1,6 +1,7 @@
 #include "ActivityWindow.h"
 #include "AccessibilityEvents.h"
 #include "FakePlatform.h"
+#include "FullDisk.h"
 #include "MainWindow.h"
 #include "SettingsFile.h"
 #include "StatusBar.h"
@@ -179,6 +180,27 @@ TEST_F(ActivityWindowTest, HiddenToolbarsAreRestoredFromTheStatusBar) {
     EXPECT_EQ(services.program.SideToolbarState, 0);
     EXPECT_EQ(settingsFile(fake.folder, SettingsFile::HINV3).readInteger(10), 0);
     EXPECT_TRUE(QFile::exists(fake.file("HINV3.Fil")));
+}
+
+// On a full disk the toolbars still come back, and the person is told that the choice was not kept.
+TEST_F(ActivityWindowTest, AToolbarChoiceThatCannotBeSavedIsTold) {
+    services.program.TopToolbarState = 99;
+    services.program.SideToolbarState = 88;
+    TestActivity activity(services, 2, false);
+    activity.show();
+    for (const auto& [panel, file] : {std::pair{2, "GColor1.Fil"}, std::pair{3, "HINV3.Fil"}}) {
+        fake.dialogs.shown.clear();
+        {
+            const FullDisk disk(8);
+            activity.RestoreToolbars(panel);
+        }
+        ASSERT_EQ(fake.dialogs.shown.size(), 1) << panel;
+        EXPECT_EQ(fake.dialogs.shown.last().text,
+                  QString("The toolbar choice could not be saved in ") + file +
+                      ": it holds until Korvane closes.");
+    }
+    EXPECT_FALSE(activity.toolbar->isHidden());
+    EXPECT_FALSE(activity.rightToolbar->isHidden());
 }
 
 // Without a mouse: Enter presses the command button that has the focus in a window that names no

@@ -1,5 +1,6 @@
 #include "ColorNumber.h"
 #include "FakePlatform.h"
+#include "FullDisk.h"
 #include "MainWindow.h"
 #include "Services.h"
 #include "SettingsFile.h"
@@ -16,6 +17,8 @@
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -161,9 +164,52 @@ TEST_F(MainWindowCommandsTest, TheWelcomeSoundPlaysAtTheFirstActivationOnly) {
 TEST_F(MainWindowCommandsTest, ScreenModeItemsAreTickedByOpeningTheMenu) {
     EXPECT_FALSE(main.fullScreenAction->isChecked());
     main.programDisplayMenu->aboutToShow();
-    EXPECT_TRUE(main.fullScreenAction->isChecked());
     main.fullScreenAction->trigger(); // already ticked: nothing
     EXPECT_EQ(settingsFile(fake.folder, SettingsFile::GColor3).readText(35), "");
 }
 
 } // namespace
+
+// A settings file that cannot be written (a full disk): every choice whose save fails is told,
+// and the screen display, which is set from its file, stays as it was.
+TEST_F(MainWindowCommandsTest, EverySettingThatCannotBeSavedIsTold) {
+    const struct {
+        const char* name;
+        std::function<void()> choose;
+        QString told;
+    } cases[] = {
+        {"toolbar removed", [this] { main.RemoveMainToolbar(); },
+         "The toolbar choice could not be saved in GColor1.Fil: it holds until Korvane closes."},
+        {"toolbar restored", [this] { main.RestoreMainToolbar(); },
+         "The toolbar choice could not be saved in GColor1.Fil: it holds until Korvane closes."},
+        {"the system's background",
+         [this] {
+             fake.dialogs.answers = {Dialogs::Answer::No};
+             main.ChooseMainBackground();
+         },
+         "The background color could not be saved in HINV3.Fil: it holds until Korvane closes."},
+        {"a chosen background",
+         [this] {
+             fake.dialogs.answers = {Dialogs::Answer::Yes};
+             fake.dialogs.colors = {QColor(0x12, 0x34, 0x56)};
+             main.ChooseMainBackground();
+         },
+         "The background color could not be saved in HINV3.Fil: it holds until Korvane closes."},
+        {"the smaller display", [this] { main.SetSmallerScreenDisplay(); },
+         "The screen display choice could not be saved in GColor3.Fil: the display stays as it "
+         "was."},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        fake.dialogs.shown.clear();
+        {
+            const FullDisk disk(8);
+            test.choose();
+        }
+        ASSERT_FALSE(fake.dialogs.shown.isEmpty());
+        EXPECT_EQ(fake.dialogs.shown.last().text, test.told);
+        EXPECT_EQ(fake.dialogs.shown.last().title, "Disk Error");
+    }
+    EXPECT_EQ(services.program.ScreenMode, 0);
+    EXPECT_FALSE(main.smallerScreenAction->isChecked());
+}

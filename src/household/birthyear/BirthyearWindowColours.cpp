@@ -75,7 +75,10 @@ void BirthyearWindow::ToggleBackgroundSelector() {
 // Record 60 only for a grid background chosen and not cancelled.
 void BirthyearWindow::saveGridBackground() {
     if (const std::optional<QString> grid = backgroundSelector->settingToSave(); grid.has_value()) {
-        settingsFile(services_.folder, SettingsFile::GColor2).writeText(kGridRecord, *grid);
+        settingSaved(
+            settingsFile(services_.folder, SettingsFile::GColor2).writeText(kGridRecord, *grid),
+            services_.dialogs, SettingsFile::GColor2, "The grid background",
+            "its next opening shows the one saved before");
     }
 }
 

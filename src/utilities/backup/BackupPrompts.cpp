@@ -45,8 +45,10 @@ Dialogs::Answer BackupPrompts::AskDeleteBeforeRestore(Dialogs& dialogs, const QS
 }
 
 Dialogs::Answer BackupPrompts::AskRestoreDisk(Dialogs& dialogs, int diskNumber,
-                                              const QString& copyMissing) {
-    const QString why = copyMissing.isEmpty()
+                                              const QString& copyMissing, int wrongDisk) {
+    const QString why = wrongDisk > 0 ? "The disk in the drive is Backup Disk #" +
+                                            QString::number(wrongDisk) + ".\r"
+                        : copyMissing.isEmpty()
                             ? QString()
                             : "The disk in the drive holds no copy of the " + copyMissing + ".\r";
     return dialogs.message({why + "Please insert Backup Disk #" + QString::number(diskNumber),

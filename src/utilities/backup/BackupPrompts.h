@@ -14,10 +14,11 @@ Dialogs::Answer RefuseFilledDisk(Dialogs& dialogs);
 void ShowBackupNotFound(Dialogs& dialogs);
 // Yes to replace the program's files of the kind named (for example "To Do") with the backup.
 Dialogs::Answer AskDeleteBeforeRestore(Dialogs& dialogs, const QString& familyWord);
-// OK when the disk of that number is in the drive, Cancel to stop the restore. copyMissing names
-// what the disk in the drive was found without (for example "To Do list"), when it is asked
-// for again for that.
-Dialogs::Answer AskRestoreDisk(Dialogs& dialogs, int diskNumber, const QString& copyMissing = {});
+// OK when the disk of that number is in the drive, Cancel to stop the restore. When it is asked
+// for again, what the disk in the drive was: one without the copy (copyMissing names it, for
+// example "To Do list"), or another disk of the backup (wrongDisk, its number).
+Dialogs::Answer AskRestoreDisk(Dialogs& dialogs, int diskNumber, const QString& copyMissing = {},
+                               int wrongDisk = 0);
 void ShowRestoreNotCompleted(Dialogs& dialogs);
 // The copy at path on the disk of that number is empty, cut short or damaged: the restore of the
 // files named (for example "To Do") could not be completed and left them as they were.

@@ -110,10 +110,11 @@ RestoreOutcome SpanningRestore::run(const Share& share, const Check& check, cons
     int expectedDisk = info->nextDisk;
     // What the disk last offered lacked, said when the disk is asked for again.
     QString copyMissing;
+    int wrongDisk = 0;
     while (!info->isLast()) {
         context_.display.yield();
         program.NormalPointer();
-        if (BackupPrompts::AskRestoreDisk(dialogs, expectedDisk, copyMissing) !=
+        if (BackupPrompts::AskRestoreDisk(dialogs, expectedDisk, copyMissing, wrongDisk) !=
             Dialogs::Answer::Ok) {
             BackupPrompts::ShowRestoreNotCompleted(dialogs);
             return notCompleted();
@@ -123,8 +124,10 @@ RestoreOutcome SpanningRestore::run(const Share& share, const Check& check, cons
         const std::optional<DiskInfoFile::DiskInfo> next = readInfo();
         if (!next || next->thisDisk != expectedDisk) {
             copyMissing.clear();
+            wrongDisk = next ? next->thisDisk : 0;
             continue;
         }
+        wrongDisk = 0;
         const DiskRead read = readShare(*next, share, check);
         copyMissing = read == DiskRead::NoCopy ? family_.copyWord : QString();
         if (read == DiskRead::ReadError) {

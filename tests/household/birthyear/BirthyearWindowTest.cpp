@@ -503,4 +503,24 @@ TEST_F(BirthyearWindowTest, ACancelledGridChoiceIsNotSavedWhileTheColoursAre) {
     EXPECT_EQ(gcolor2.readText(5), QString::number(0xC0C0C0));
 }
 
+// A grid background that cannot be saved (a full disk) is told, and the record keeps its choice.
+TEST_F(BirthyearWindowTest, AGridChoiceThatCannotBeSavedIsTold) {
+    RecordFile gcolor2 = settingsFile(fake.folder, SettingsFile::GColor2);
+    gcolor2.writeText(60, "255");
+    open();
+    click(window->costChartButton);
+    window->backgroundSelectorAction->trigger();
+    window->backgroundSelector->choiceButtons[1]->click(); // Use Default
+    fake.dialogs.answers = {Answer::Yes};
+    {
+        const FullDisk disk(100);
+        window->exitAction->trigger();
+    }
+    const QStringList told = fake.dialogs.shownTexts();
+    EXPECT_TRUE(told.contains("The grid background could not be saved in GColor2.Fil: its next "
+                              "opening shows the one saved before."))
+        << told.join(" | ").toStdString();
+    EXPECT_EQ(gcolor2.readText(60), "255");
+}
+
 } // namespace

@@ -40,9 +40,10 @@ const QString kGridDamagedFile = QString(ToDoFiles::kGridFile) + ".damaged";
 
 } // namespace
 
-// A closing quote missing, zero bytes over line ends and a file of 600 rows: the list shows every
-// field in its own column as far as the file reads, the person is told, the damaged original is
-// kept beside the file before anything replaces it, and the save then writes 500 whole rows.
+// A closing quote missing, zero bytes over line ends, a list cut at a row's end and a file of 600
+// rows: the list shows every field in its own column as far as the file reads, the person is told,
+// the damaged original is kept beside the file before anything replaces it, and the save then
+// writes 500 whole rows.
 TEST_F(ToDoWindowTest, ADamagedListIsShownAsFarAsItReadsAndKeptBesideTheFile) {
     const struct {
         const char* name;
@@ -73,6 +74,12 @@ TEST_F(ToDoWindowTest, ADamagedListIsShownAsFarAsItReadsAndKeptBesideTheFile) {
          {"Bank", "x"},
          "Tuesday - Jan 6, 04",
          "x"},
+        {"cut at a row's end",
+         rowsOfItems(11),
+         "it ends after row 11 of 500",
+         {"Item 1 of the long list", "Item 2 of the long list"},
+         "",
+         "Item 2 of the long list"},
         {"600 rows",
          rowsOfItems(600),
          "it holds more than 500 rows",

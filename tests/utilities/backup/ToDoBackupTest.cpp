@@ -60,8 +60,8 @@ TEST_F(ToDoBackupTest, AListGoesToAFolderAndComesBackByteForByte) {
 }
 
 TEST_F(ToDoBackupTest, FieldsComeBackWithoutTheirOuterBlanksInAListOf500Rows) {
-    // A file of fewer rows is carried as the list shows it: made up with empty rows.
-    writeProgramFile(kToDo, "\"  Dentist  \"\r\n\" Monday - Jan 5, 04\"\r\n\"\"\r\n");
+    writeProgramFile(kToDo, "\"  Dentist  \"\r\n\" Monday - Jan 5, 04\"\r\n\"\"\r\n" +
+                                QByteArray("\"\"\r\n").repeated(1'497));
     ASSERT_EQ(backUpToDo(), BackupOutcome::Complete);
     EXPECT_EQ(onDisk(0, kCopy),
               "\"Dentist\"\r\n\"Monday - Jan 5, 04\"\r\n\"\"\r\n" + toDoFile(0).mid(12));
@@ -233,6 +233,27 @@ TEST_F(ToDoBackupTest, ADiskWithoutItsCopyIsAskedForAgainSayingSo) {
                            "The disk in the drive holds no copy of the To Do list.\rPlease "
                            "insert Backup Disk #2",
                            QString(kRestoreDisk) + "3"}));
+    EXPECT_EQ(programFile(kToDo), list);
+}
+
+// Disk 1 given again when disk 2 is asked for: the request says which disk is in the drive.
+TEST_F(ToDoBackupTest, AnotherDiskOfTheBackupIsAskedForAgainSayingWhichItIs) {
+    const QByteArray list = toDoFile(500);
+    writeProgramFile(kToDo, list);
+    backUpOverThreeDisks();
+    writeProgramFile(kToDo, toDoFile(7));
+    fake.medium.insert(0);
+    insertAtPrompts(kRestoreDisk, {0, 1, 2});
+    fake.dialogs.answers = {Dialogs::Answer::Yes, Dialogs::Answer::Ok, Dialogs::Answer::Ok,
+                            Dialogs::Answer::Ok};
+
+    EXPECT_EQ(BackupRoutines::RestoreToDoFile(context), RestoreOutcome::Completed);
+    const QStringList told = fake.dialogs.shownTexts();
+    ASSERT_EQ(told.size(), 4);
+    EXPECT_EQ(told.mid(1), QStringList({QString(kRestoreDisk) + "2",
+                                        "The disk in the drive is Backup Disk #1.\rPlease "
+                                        "insert Backup Disk #2",
+                                        QString(kRestoreDisk) + "3"}));
     EXPECT_EQ(programFile(kToDo), list);
 }
 

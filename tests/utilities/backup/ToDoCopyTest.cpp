@@ -12,9 +12,10 @@ QByteArray joined(const QList<QByteArray>& lines) {
     return bytes;
 }
 
-TEST(ToDoCopyTest, CopiesEachFieldOnItsOwnLineTrimmedOfItsBlanksMadeUpTo500Rows) {
+TEST(ToDoCopyTest, CopiesEachFieldOnItsOwnLineTrimmedOfItsBlanks) {
     const QByteArray file = "\"  Dentist \"\r\n\"Monday - Jan 5, 04\"\r\n\"\"\r\n"
-                            "\"Caf\xe9 bill\"\r\n\"\"\r\n\"\"\r\n";
+                            "\"Caf\xe9 bill\"\r\n\"\"\r\n\"\"\r\n" +
+                            QByteArray("\"\"\r\n").repeated(1'494);
     const auto lines = ToDoCopy::linesOf(file);
     ASSERT_TRUE(lines);
     ASSERT_EQ(lines->size(), 1'500);
@@ -36,6 +37,7 @@ TEST(ToDoCopyTest, RefusesFilesThatWouldNotComeBackWhole) {
     } cases[] = {
         {"a quote never closed", "\"a\"\r\n\"b\r\n\"c\r\n"},
         {"a row cut short", "\"a\"\r\n\"b\"\r\n"},
+        {"rows cut off at a row's end", "\"a\"\r\n\"\"\r\n\"\"\r\n"},
         {"a quote inside a field", "a\"b\r\n\"\"\r\n\"\"\r\n"},
         {"a field over two lines", "\"a\r\nb\"\r\n\"\"\r\n\"\"\r\n"},
         // The list would show these damaged, and a save of it would mend them.

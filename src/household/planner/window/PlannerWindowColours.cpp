@@ -168,6 +168,9 @@ void PlannerWindow::PromptSaveColours() {
     }
     // The grid's background only when a choice of this opening stands.
     if (const std::optional<QString> grid = gridBackgroundSelector->settingToSave()) {
-        settingsFile(services_.folder, SettingsFile::GColor2).writeText(kGridRecord, *grid);
+        settingSaved(
+            settingsFile(services_.folder, SettingsFile::GColor2).writeText(kGridRecord, *grid),
+            services_.dialogs, SettingsFile::GColor2, "The grid background",
+            "its next opening shows the one saved before");
     }
 }

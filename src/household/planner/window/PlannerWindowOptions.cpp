@@ -5,6 +5,7 @@
 #include "MonthView.h"
 #include "OptionGroup.h"
 #include "Panel3D.h"
+#include "SettingsFile.h"
 #include "Twips.h"
 
 #include <QCoreApplication>
@@ -76,7 +77,10 @@ void PlannerWindow::OpenCalendarOptions() {
 
 void PlannerWindow::CloseCalendarOptions() {
     // Options that cannot be written stay chosen while the window is open.
-    Options.write(services_.folder);
+    if (!Options.write(services_.folder)) {
+        tellSettingNotSaved(services_.dialogs, SettingsFile::SWR2, "The calendar display options",
+                            "they hold until the window closes");
+    }
     optionsMenu->menuAction()->setEnabled(true);
     optionsModality_.close();
     calendarOptionsPanel->hide();

@@ -1,6 +1,7 @@
 #include "PlannerWindowFixture.h"
 
 #include "ColorNumber.h"
+#include "FullDisk.h"
 #include "GridBackgroundSelector.h"
 #include "GridControl.h"
 #include "PrintPreviewPanel.h"
@@ -11,6 +12,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QToolButton>
+
+#include <optional>
 
 namespace {
 
@@ -132,6 +135,27 @@ TEST_F(PlannerColoursTest, AGridBackgroundSavedOnlyWhileItsChoiceStands) {
         fake.dialogs.answers = {Dialogs::Answer::Yes};
     });
     EXPECT_EQ(gcolor2().readText(33), "WP7");
+}
+
+// A grid background that cannot be saved when the window closes (a full disk) is told, and the
+// record keeps the choice saved before.
+TEST_F(PlannerColoursTest, AGridBackgroundThatCannotBeSavedIsTold) {
+    gcolor2().writeText(33, "WP2");
+    std::optional<FullDisk> disk;
+    openPlanner([&](PlannerWindow& planner) {
+        planner.ViewEntireMonth();
+        planner.gridBackgroundAction->trigger();
+        planner.gridBackgroundSelector->thumbnails[6]->click();
+        planner.gridBackgroundSelector->choiceButtons[2]->click();
+        fake.dialogs.answers = {Dialogs::Answer::Yes};
+        disk.emplace(100);
+    });
+    disk.reset();
+    const QStringList told = fake.dialogs.shownTexts();
+    EXPECT_TRUE(told.contains("The grid background could not be saved in GColor2.Fil: its next "
+                              "opening shows the one saved before."))
+        << told.join(" | ").toStdString();
+    EXPECT_EQ(gcolor2().readText(33), "WP2");
 }
 
 TEST_F(PlannerColoursTest, ColoursThatWouldHideTextAreRefused) {

@@ -1,6 +1,7 @@
 #include "PlannerWindowFixture.h"
 
 #include "CalendarOptions.h"
+#include "FullDisk.h"
 #include "OptionGroup.h"
 #include "RecordCodec.h"
 #include "SettingsFile.h"
@@ -95,6 +96,24 @@ TEST_F(PlannerWindowTest, AFreshPanelWritesAllFourZeroAndStrangeValuesSelectNoth
         EXPECT_TRUE(planner.datePicker->todayMarked());
         EXPECT_EQ(planner.monthsShownOptions->selected(), -1);
     });
+}
+
+// Options that cannot be written (a full disk) are told as the panel closes, and hold meanwhile.
+TEST_F(PlannerWindowTest, CalendarOptionsThatCannotBeSavedAreTold) {
+    openPlanner([&](PlannerWindow& planner) {
+        planner.calendarOptionsAction->trigger();
+        planner.monthsShownOptions->button(1)->click();
+        {
+            const FullDisk disk(8);
+            planner.closeOptionsButton->click();
+        }
+        settle();
+        EXPECT_EQ(fake.dialogs.shownTexts(),
+                  QStringList{"The calendar display options could not be saved in SWR2.BMP: they "
+                              "hold until the window closes."});
+        EXPECT_EQ(planner.datePicker->monthsShown(), 2);
+    });
+    EXPECT_EQ(optionRecords(fake.folder), QByteArray());
 }
 
 // A backup window that notes what it was asked to do, and may replace the year file.
