@@ -1,5 +1,6 @@
 #include "FittedText.h"
 
+#include "BlankTrimming.h"
 #include "PrintLayout.h"
 #include "ReadableRoom.h"
 #include "TextMeasure.h"
@@ -13,14 +14,6 @@ namespace FittedText {
 
 namespace {
 
-QString withoutTrailingBlanks(const QString& text) {
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == QLatin1Char(' ')) {
-        --end;
-    }
-    return text.left(end);
-}
-
 // How a text prints within its room: its font, its lines and the width of the widest.
 struct Fit {
     PrintFont font;
@@ -29,7 +22,7 @@ struct Fit {
 };
 
 Fit fitting(const PrintFont& font, const QString& text, double room) {
-    const QString shown = withoutTrailingBlanks(text);
+    const QString shown = trimmedRight(text);
     const double width = TextMeasure::width(font, shown);
     if (width <= room || width <= 0) {
         return {font, {text}, width};
@@ -67,7 +60,7 @@ Taken write(PrintLayout& layout, const Fit& fit, double y,
     layout.setFont(fit.font);
     double top = firstTop(own, fit, y);
     for (const QString& line : fit.lines) {
-        const double width = TextMeasure::width(fit.font, withoutTrailingBlanks(line));
+        const double width = TextMeasure::width(fit.font, trimmedRight(line));
         layout.setCurrentX(
             std::clamp(placeAt(width), 0.0, std::max(0.0, layout.pageWidth() - width)));
         layout.setCurrentY(top);
