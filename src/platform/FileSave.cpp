@@ -1,28 +1,116 @@
 #include "FileSave.h"
+#include "DiskSync.h"
 
-#include <QSaveFile>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace FileSave {
 
+namespace {
+
+// A link is saved through: the file it names gets the new content and the link stays a link.
+QString savedFile(const QString& path) {
+    QFileInfo file(path);
+    for (int depth = 0; depth < 128 && file.isSymLink(); ++depth) {
+        file.setFile(file.symLinkTarget());
+    }
+    return file.isSymLink() ? path : file.filePath();
+}
+
+// The new content's copy: a new hidden file beside the one it replaces (so the rename stays on
+// one file system). Whatever is still under its name at the end was never put in the file's
+// place and is removed.
+class Copy {
+public:
+    explicit Copy(const QString& file) {
+        const QFileInfo info(file);
+        struct stat old {};
+        const bool replacing = ::stat(QFile::encodeName(file).constData(), &old) == 0;
+        for (int attempt = 0; attempt < 100 && !file_.isOpen(); ++attempt) {
+            const QString name =
+                info.dir().filePath('.' + info.fileName() + '.' +
+                                    QString::number(QRandomGenerator::global()->generate(), 36));
+            // A new file is made as any other (0666 less the umask); a replaced file's copy is
+            // the owner's alone until it has the old file's permissions.
+            const int descriptor =
+                ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                       replacing ? 0600 : 0666);
+            if (descriptor < 0) {
+                if (errno != EEXIST) {
+                    return;
+                }
+                continue;
+            }
+            path_ = name;
+            if ((replacing && ::fchmod(descriptor, old.st_mode & 07777) != 0) ||
+                !file_.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+                ::close(descriptor);
+                return;
+            }
+        }
+    }
+    ~Copy() {
+        file_.close();
+        if (!path_.isEmpty()) {
+            QFile::remove(path_);
+        }
+    }
+    Copy(const Copy&) = delete;
+    Copy& operator=(const Copy&) = delete;
+
+    bool isOpen() const { return file_.isOpen(); }
+    QFile& file() { return file_; }
+    const QString& path() const { return path_; }
+
+private:
+    QFile file_;
+    QString path_;
+};
+
+} // namespace
+
+bool Steps::write(QFile& copy, const QByteArray& bytes) const {
+    return copy.write(bytes) == bytes.size();
+}
+
+bool Steps::flush(QFile& copy) const {
+    return copy.flush();
+}
+
+bool Steps::sync(QFile& copy) const {
+    return DiskSync::sync(copy.handle());
+}
+
+bool Steps::rename(const QString& copy, const QString& file) const {
+    return DiskSync::renameOver(copy, file);
+}
+
 bool replace(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    return replace(path, bytes, Steps());
+}
+
+bool replace(const QString& path, const QByteArray& bytes, const Steps& steps) {
+    const QString file = savedFile(path);
+    const QFileInfo existing(file);
+    if (existing.isDir() || (existing.exists() && !existing.isWritable())) {
         return false;
     }
-    // Qt keeps a small write in its buffer, and commit() renames the new copy over the file even
-    // when flushing that buffer fails: on a full disk a small file would be replaced by an empty
-    // one. So the write, the flush and the sync (which a network file system may be the first to
-    // refuse) are checked here, before anything is renamed; a file system that cannot sync a file
-    // (EINVAL) has nothing more to write.
-    if (file.write(bytes) != bytes.size() || !file.flush() ||
-        (::fsync(file.handle()) != 0 && errno != EINVAL)) {
-        file.cancelWriting(); // the new copy is removed as file goes
+    Copy copy(file);
+    // Written through a buffer, a small content reaches the disk only at the flush: each step is
+    // checked before the rename, so a full disk or a refused sync leaves the old file whole.
+    if (!copy.isOpen() || !steps.write(copy.file(), bytes) || !steps.flush(copy.file()) ||
+        !steps.sync(copy.file())) {
         return false;
     }
-    return file.commit();
+    copy.file().close();
+    return steps.rename(copy.path(), file);
 }
 
 } // namespace FileSave
