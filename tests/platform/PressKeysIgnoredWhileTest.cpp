@@ -40,7 +40,7 @@ TEST_F(PressKeysIgnoredWhileTest, TheKeysThatPressAFocusedButtonDoNothingWhileHe
     }
 }
 
-TEST_F(PressKeysIgnoredWhileTest, AClickStillPressesTheHeldButtonAndOtherKeysReachIt) {
+TEST_F(PressKeysIgnoredWhileTest, AClickStillPressesTheHeldButtonAndAReleaseAloneClicksNothing) {
     QTest::mouseClick(exitButton, Qt::LeftButton);
     EXPECT_EQ(clicks.count(), 1);
     // A key released while held, after a press let through, clicks nothing either: the release
