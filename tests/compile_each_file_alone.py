@@ -7,6 +7,11 @@ build's compile commands, and for every file of a batch runs the batch's command
 alone, syntax only (no code is generated, so it costs a fraction of a second build). It prints
 the compiler's errors of each file that does not compile and fails when there is one.
 
+Only a file that has neighbours before it in its batch can lean on them: the build itself
+compiles the first file of a batch, and every file outside the batches, with nothing before it,
+so those are not compiled again. Parsing the headers is nearly all a check's cost; the flags that
+only shape the generated code (sanitizers, debug information) cost nothing with no code made.
+
 Usage: compile_each_file_alone.py BUILD_DIR SOURCE_DIR
 """
 
@@ -19,11 +24,18 @@ import subprocess
 import sys
 
 INCLUDED = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
+COMMENTS = re.compile(r"/\*.*?\*/|//[^\n]*", re.DOTALL)
 
 
-def batch_sources(batch_file):
+def after_neighbours(batch_file):
+    """The files of a batch that come after another; the first has only comments before it."""
     with open(batch_file, encoding="utf-8") as batch:
-        return INCLUDED.findall(batch.read())
+        text = batch.read()
+    included = list(INCLUDED.finditer(text))
+    if not included:
+        return []
+    before = COMMENTS.sub("", text[: included[0].start()]).strip()
+    return [found.group(1) for found in (included[1:] if not before else included)]
 
 
 def syntax_only(arguments, compiled, alone):
@@ -47,18 +59,17 @@ def syntax_only(arguments, compiled, alone):
 
 
 def units(build_dir, source_dir):
-    """(source file, command, working folder) for every source file of the source tree."""
+    """(source file, command, working folder) for every source file of the source tree that comes
+    after another in its batch."""
     with open(os.path.join(build_dir, "compile_commands.json"), encoding="utf-8") as commands:
         entries = json.load(commands)
     source_dir = os.path.realpath(source_dir)
     for entry in entries:
         compiled = entry["file"]
+        if "/Unity/unity_" not in compiled:
+            continue
         arguments = entry.get("arguments") or shlex.split(entry["command"])
-        if "/Unity/unity_" in compiled:
-            alone = batch_sources(compiled)
-        else:
-            alone = [compiled]
-        for source in alone:
+        for source in after_neighbours(compiled):
             if os.path.realpath(source).startswith(source_dir + os.sep):
                 yield source, syntax_only(arguments, compiled, source), entry["directory"]
 

@@ -1,5 +1,6 @@
 #include "ToDoFiles.h"
 
+#include "BlankTrimming.h"
 #include "Cp1252.h"
 #include "FieldLines.h"
 #include "StorableText.h"
@@ -148,14 +149,6 @@ QString cellText(const QString& text) {
     }
     // The file's code page decides: what it cannot hold becomes "?" now, not at the next save.
     return StorableText::kept(kept);
-}
-
-QString leftTrimmed(const QString& text) {
-    qsizetype start = 0;
-    while (start < text.size() && text.at(start) == ' ') {
-        ++start;
-    }
-    return text.mid(start);
 }
 
 Grid readGrid(const QByteArray& bytes) {

@@ -40,9 +40,6 @@ QByteArray quotedLine(const QString& text);
 // (tabs, line breaks) removed, characters that Windows-1252 cannot hold turned into "?".
 QString cellText(const QString& text);
 
-// The text without its leading blanks: an item cell holding only blanks counts as empty.
-QString leftTrimmed(const QString& text);
-
 // A grid file as read: always kRows rows, a short file leaving the rest empty; fault is empty
 // when the file is the kRows rows of the format, else it says what is wrong ("line 4 (row 2) is
 // not one text between double quotes", "line 4 (row 2) holds a control character", "lines 19

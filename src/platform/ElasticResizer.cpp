@@ -30,7 +30,8 @@ double fitting(QSize now, QSize designed) {
     return std::min(ratio(now.width(), designed.width()), ratio(now.height(), designed.height()));
 }
 
-// Where the scaled design starts in its area: centred in the room the other way.
+// Where the scaled design starts in its area: the room it needs (the area, or a control drawn
+// larger) centred the other way, so that every control keeps its place beside the others.
 QPoint centring(QSize now, QSize designed, double factor) {
     if (now.isEmpty() || designed.isEmpty()) {
         return {};
@@ -65,7 +66,7 @@ ElasticResizer::ElasticResizer(QWidget& window) : QObject(&window), window_(wind
     }
     // The design counts with the captions laid out for this platform's fonts.
     CaptionFit::fitControls(window);
-    areas_.push_back({&window, window.size(), window.size()});
+    areas_.push_back({&window, window.size()});
     collect(window, 0);
     for (const Control& control : controls_) {
         Area& area = areas_[control.area];
@@ -86,7 +87,7 @@ void ElasticResizer::collect(QWidget& container, std::size_t area) {
         }
         std::size_t childArea = area;
         if (WindowControls::placedByLayout(*child)) {
-            areas_.push_back({child, child->size(), child->size()});
+            areas_.push_back({child, child->size()});
             childArea = areas_.size() - 1;
         } else {
             controls_.push_back({child, area, child->geometry(), child->font(), child->geometry(),
@@ -203,7 +204,7 @@ void ElasticResizer::rescale() {
         }
         const double factor = fitting(area.widget->size(), area.room);
         const QPoint offset = control.widget->parentWidget() == area.widget
-                                  ? centring(area.widget->size(), area.designed, factor)
+                                  ? centring(area.widget->size(), area.room, factor)
                                   : QPoint();
         QRect shown = scaled(control.designed, factor).translated(offset);
         if (control.widget->parentWidget() == area.widget && !area.widget->size().isEmpty()) {

@@ -66,8 +66,7 @@ private:
     // layout sizes.
     struct Area {
         QPointer<QWidget> widget;
-        QSize designed;
-        // The room the design needs: the area, or a control in it drawn larger than the area.
+        // The room the design needs: the area's designed size, or a control in it drawn larger.
         QSize room;
     };
     struct Control {

@@ -1,13 +1,10 @@
 #include "MediumFileSystem.h"
+#include "DiskSync.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
-
-#include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -28,7 +25,7 @@ public:
 
     bool truncate(qint64 length) override { return file_.resize(length); }
 
-    bool sync() override { return ::fsync(file_.handle()) == 0; }
+    bool sync() override { return DiskSync::sync(file_.handle()); }
 
 private:
     QFile file_;
@@ -119,18 +116,7 @@ qint64 FileSystemMedium::bytesFree(const QString& folder) const {
 }
 
 bool FileSystemMedium::replace(const QString& from, const QString& to) {
-    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
-        return false;
-    }
-    // The new name lasts only once the folder that holds it is on the medium.
-    const int folder =
-        ::open(QFile::encodeName(QFileInfo(to).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
-    if (folder < 0) {
-        return false;
-    }
-    const bool synced = ::fsync(folder) == 0;
-    ::close(folder);
-    return synced;
+    return DiskSync::renameOver(from, to);
 }
 
 std::unique_ptr<MediumFile> FileSystemMedium::openForWriting(const QString& path) {

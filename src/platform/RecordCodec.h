@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BlankTrimming.h"
 #include "StoredVariant.h"
 
 #include <QByteArray>
@@ -23,6 +24,5 @@ QByteArray variant(const StoredVariant& value);
 
 } // namespace RecordCodec
 
-// Readers of fixed texts and keywords ("OFF", "Def", "Full") cut the trailing blanks and keep the
-// leading ones.
-QString trimmedRight(const QString& text);
+// Readers of fixed texts and keywords ("OFF", "Def", "Full") cut the trailing blanks with
+// trimmedRight and keep the leading ones.

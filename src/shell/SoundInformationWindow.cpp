@@ -1,6 +1,7 @@
 #include "SoundInformationWindow.h"
 
 #include "Announcement.h"
+#include "BlankTrimming.h"
 #include "Cp1252.h"
 #include "DialogPlacement.h"
 #include "DialogWindow.h"
@@ -103,14 +104,6 @@ QString describe(const QString& code) {
         return "None";
     }
     return code.size() > 3 ? code : QString();
-}
-
-QString withoutLeadingBlanks(const QString& text) {
-    qsizetype start = 0;
-    while (start < text.size() && text.at(start) == ' ') {
-        ++start;
-    }
-    return text.mid(start);
 }
 
 bool isMouseRelease(const QEvent* event, Qt::MouseButton button) {
@@ -291,7 +284,7 @@ void SoundInformationWindow::LoadSoundDialog() {
     for (const SoundGroup& group : {correctGroup(), incorrectGroup()}) {
         group.choice->select(group.saved == kNoSound ? 0 : group.saved == kBeep ? 1 : 2);
     }
-    welcomeChoice_->select(withoutLeadingBlanks(program_.WelcomeSounds) == "Yes" ? 0 : 1);
+    welcomeChoice_->select(trimmedLeft(program_.WelcomeSounds) == "Yes" ? 0 : 1);
 
     for (QFrame* panel : {correctPanel, incorrectPanel, welcomePanel}) {
         FormBackground::applyColour(*panel, outerFrame->palette().color(QPalette::Window));

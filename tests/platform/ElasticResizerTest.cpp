@@ -2,11 +2,14 @@
 #include "CaptionFit.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QFrame>
 #include <QLabel>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QTest>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -111,6 +114,77 @@ TEST(ElasticResizer, ShowsADesignedFontAtTheWindowsScale) {
     EXPECT_DOUBLE_EQ(resizer.designedFont(*design.label).pointSizeF(), 12);
 }
 
+// A control drawn larger than its window (a picture of the design's full size in a window made
+// smaller) sets the room the design needs: it shows whole, and the rest in proportion with it.
+TEST(ElasticResizer, FitsAControlDrawnLargerThanTheWindowIntoIt) {
+    DesignedWindow design;
+    auto* picture = new QFrame(&design.window);
+    picture->setGeometry(0, 0, 800, 300);
+    ElasticResizer resizer(design.window);
+    resizer.setEnabled(true);
+    // Half the size, centred down: the frame keeps its place on the picture.
+    EXPECT_EQ(picture->geometry(), QRect(0, 75, 400, 150));
+    EXPECT_EQ(design.frame->geometry(), QRect(20, 90, 50, 30));
+    EXPECT_DOUBLE_EQ(resizer.scale(), 0.5);
+}
+
+// A control placed after the load that stands in the window itself moves with the centring of
+// the design; a font given in pixels scales as one given in points; a window of its own (a dialog
+// the window holds) is no control of it.
+TEST(ElasticResizer, PlacesAControlInTheCentredDesignAndScalesPixelFontsButNoOtherWindow) {
+    DesignedWindow design;
+    auto* caption = new QLabel("Name", &design.window);
+    caption->setGeometry(200, 200, 60, 20);
+    QFont pixels("Sans");
+    pixels.setPixelSize(12);
+    caption->setFont(pixels);
+    auto* dialog = new QDialog(&design.window);
+    dialog->setGeometry(10, 10, 200, 100);
+    ElasticResizer resizer(design.window);
+    resizer.setEnabled(true);
+    design.window.resize(1000, 300); // the design, at factor 1, centred 300 pixels in
+    EXPECT_EQ(caption->geometry(), QRect(500, 200, 60, 20));
+    resizer.place(*caption, QRect(40, 250, 60, 20));
+    EXPECT_EQ(caption->geometry(), QRect(340, 250, 60, 20));
+    design.window.resize(800, 600);
+    EXPECT_EQ(caption->geometry(), QRect(80, 500, 120, 40));
+    EXPECT_EQ(caption->font().pixelSize(), 24);
+    EXPECT_EQ(dialog->geometry(), QRect(10, 10, 200, 100));
+}
+
+// A list places its own parts (its viewport fills it, whatever its size); a caption shrunk with
+// its window is fitted again, though the box beside it keeps its size; a control holding an area
+// that a layout sizes scales that area's controls in the same pass, and back to the design.
+TEST(ElasticResizer, LeavesPartsToTheirControlAndFitsCaptionsAtEverySize) {
+    DesignedWindow design;
+    auto* list = new QListWidget(&design.window);
+    list->setGeometry(200, 20, 120, 100);
+    auto* option = new QCheckBox("Print Grid Lines", &design.window);
+    option->adjustSize();
+    option->move(200, 150);
+    auto* holder = new QFrame(&design.window);
+    holder->setGeometry(200, 200, 160, 80);
+    auto* inner = new QWidget;
+    (new QVBoxLayout(holder))->addWidget(inner);
+    auto* innerLabel = new QLabel("In", inner);
+    innerLabel->setGeometry(5, 5, 40, 20);
+    for (QWidget* control : {static_cast<QWidget*>(list), static_cast<QWidget*>(option),
+                             static_cast<QWidget*>(holder)}) {
+        control->show(); // made after the window showed
+    }
+    ElasticResizer resizer(design.window);
+    resizer.setEnabled(true);
+    const QRect designedInner = innerLabel->geometry();
+    for (const QSize size : {QSize(800, 600), QSize(200, 150), QSize(400, 300)}) {
+        SCOPED_TRACE(size.width());
+        design.window.resize(size);
+        EXPECT_EQ(list->viewport()->geometry(), list->contentsRect());
+        const int needed = option->fontMetrics().size(Qt::TextShowMnemonic, option->text()).width();
+        EXPECT_LE(needed, CaptionFit::captionRoom(*option).width());
+    }
+    EXPECT_EQ(innerLabel->geometry(), designedInner);
+}
+
 TEST(ElasticResizer, KeepsWhatTheWindowsCodeChanged) {
     DesignedWindow design;
     ElasticResizer resizer(design.window);
@@ -186,6 +260,11 @@ TEST(ElasticResizer, ScalesControlsWithTheAreaAMainWindowGivesThem) {
     QCoreApplication::processEvents();
     EXPECT_EQ(panel->geometry(), withToolbar);
     EXPECT_DOUBLE_EQ(resizer.factor(*panel), 2.0);
+
+    // The window's scale is the central area's, where its controls are, not the window's own.
+    window.resize(800, 450);
+    EXPECT_DOUBLE_EQ(resizer.scale(), double(central->height()) / designedArea.height());
+    EXPECT_DOUBLE_EQ(resizer.scale(), resizer.factor(*panel));
 }
 
 } // namespace

@@ -104,6 +104,9 @@ TEST_F(InWindowDragTest, AReleaseTheWindowNeverSawEndsTheDragAtTheNextMove) {
     QApplication::sendEvent(first, &move);
     EXPECT_FALSE(drag.active());
     EXPECT_TRUE(log.isEmpty());
+    // QTest holds the button down until it is released through it; a click of a later test would
+    // otherwise come with the right button still held.
+    QTest::mouseRelease(first, Qt::RightButton, {}, QPoint(20, 20));
 }
 
 } // namespace

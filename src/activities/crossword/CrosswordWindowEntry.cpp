@@ -3,6 +3,7 @@
 #include "CrosswordWindow.h"
 
 #include "Announcement.h"
+#include "BlankTrimming.h"
 #include "ColorNumber.h"
 #include "CrosswordBoardReading.h"
 #include "CrosswordPuzzle.h"
@@ -17,18 +18,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-
-namespace {
-
-QString withoutLeadingBlanks(const QString& text) {
-    qsizetype start = 0;
-    while (start < text.size() && text.at(start) == ' ') {
-        ++start;
-    }
-    return text.mid(start);
-}
-
-} // namespace
 
 void CrosswordWindow::setEntryCaption(const QString& word) {
     entryBox->setText(QString(word).replace('&', "&&"));
@@ -66,8 +55,7 @@ void CrosswordWindow::ShowClue(int direction) {
     box.setLeft(Twips::toPixels(6000));
     box.setWidth(Twips::toPixels(100));
     entryBox->setGeometry(box);
-    informationPanel->setCaption(withoutLeadingBlanks(item).left(2) +
-                                 (across ? " - Across" : " - Down"));
+    informationPanel->setCaption(trimmedLeft(item).left(2) + (across ? " - Across" : " - Down"));
     if (across) {
         EntryText.clear();
         EntryLength = 0;
@@ -85,7 +73,7 @@ void CrosswordWindow::ShowClue(int direction) {
 
     SelectedClue = list->ListIndex() + 1;
     const QString answer = entryAnswer(Clues, direction, SelectedClue);
-    int width = int(withoutLeadingBlanks(answer).size()) * (across ? 190 : 200);
+    int width = int(trimmedLeft(answer).size()) * (across ? 190 : 200);
     if (width < 600) {
         width = 700;
     }
@@ -97,7 +85,7 @@ void CrosswordWindow::ShowClue(int direction) {
 
     // The clue is told with its number and length as it is selected, wherever the focus is,
     // and the letters its word already holds ("Y, blank, blank").
-    const qsizetype letters = withoutLeadingBlanks(answer).trimmed().size();
+    const qsizetype letters = trimmedLeft(answer).trimmed().size();
     QString told = QString("%1: %2, %3 letters")
                        .arg(informationPanel->shownText(), item.mid(hyphen + 2).trimmed())
                        .arg(letters);

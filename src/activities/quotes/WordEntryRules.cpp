@@ -1,5 +1,6 @@
 #include "WordEntryRules.h"
 
+#include "BlankTrimming.h"
 #include <Qt>
 
 namespace WordEntryRules {
@@ -7,14 +8,6 @@ namespace WordEntryRules {
 namespace {
 
 const QString kPunctuationKeys = ",;.:'-()";
-
-QString withoutLeadingBlanks(const QString& text) {
-    qsizetype at = 0;
-    while (at < text.size() && text.at(at) == ' ') {
-        ++at;
-    }
-    return text.mid(at);
-}
 
 bool endsWithOneOf(const QString& word, const char* characters) {
     return !word.isEmpty() && QString::fromLatin1(characters).contains(word.back());
@@ -35,7 +28,7 @@ const std::array<Grouping, 6>& groupings() {
 }
 
 bool isHidden(const QString& boxText, int grouping) {
-    const QString word = withoutLeadingBlanks(boxText);
+    const QString word = trimmedLeft(boxText);
     const qsizetype n = word.size();
     if (n == 0) {
         return false;
@@ -59,7 +52,7 @@ bool isHidden(const QString& boxText, int grouping) {
 }
 
 QString startCaption(const QString& correctText, bool hidden) {
-    const QString word = withoutLeadingBlanks(correctText);
+    const QString word = trimmedLeft(correctText);
     return hidden ? QString(word.size(), kMarker) : word.toUpper();
 }
 
@@ -77,7 +70,7 @@ Typed type(const QString& caption, QChar c) {
 }
 
 QString backSpace(const QString& caption) {
-    const QString word = withoutLeadingBlanks(caption);
+    const QString word = trimmedLeft(caption);
     if (word.size() == 1) {
         return QString(kMarker);
     }
@@ -92,7 +85,7 @@ QString backSpace(const QString& caption) {
 }
 
 QString clearWord(const QString& caption) {
-    return QString(withoutLeadingBlanks(caption).size(), kMarker);
+    return QString(trimmedLeft(caption).size(), kMarker);
 }
 
 bool colouredWhenTyped(const QString& caption) {

@@ -1,5 +1,6 @@
 #include "FittedText.h"
 
+#include "BlankTrimming.h"
 #include "PrintLayout.h"
 #include "ReadableRoom.h"
 #include "TextMeasure.h"
@@ -13,16 +14,8 @@ namespace FittedText {
 
 namespace {
 
-QString withoutTrailingBlanks(const QString& text) {
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == QLatin1Char(' ')) {
-        --end;
-    }
-    return text.left(end);
-}
-
 Fit fitting(const PrintFont& font, const QString& text, double room) {
-    const QString shown = withoutTrailingBlanks(text);
+    const QString shown = trimmedRight(text);
     const double width = TextMeasure::width(font, shown);
     if (width <= room || width <= 0) {
         return {font, {text}, {width}, width};

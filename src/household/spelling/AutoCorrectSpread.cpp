@@ -1,20 +1,9 @@
 #include "AutoCorrectSpread.h"
 
+#include "BlankTrimming.h"
 #include "SpellingWords.h"
 
 namespace {
-
-QString trimmedOfBlanks(const QString& text) {
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text.at(start) == u' ') {
-        ++start;
-    }
-    while (end > start && text.at(end - 1) == u' ') {
-        --end;
-    }
-    return text.mid(start, end - start);
-}
 
 // The first place from `from` where pattern stands in text, compared without case; -1 if none.
 qsizetype findIgnoringCase(const QString& text, const QString& pattern, qsizetype from) {
@@ -40,7 +29,7 @@ QString spreadPair(const AutoCorrectPair& pair, const QString& row, qsizetype le
         // From the inserted correction's closing blank, which may open the next word.
         at = findIgnoringCase(text, pattern, at + inserted.size() - 1);
     }
-    return trimmedOfBlanks(text).left(lengthLimit);
+    return trimmedLeftAndRight(text).left(lengthLimit);
 }
 
 } // namespace
@@ -49,14 +38,14 @@ void SpreadAutoCorrections(const QList<AutoCorrectPair>& pairs, QStringList& row
                            qsizetype firstRow, qsizetype lengthLimit) {
     const QString endMarker = SpellingWords::capitals(QString::fromLatin1(kAutoCorrectEndMarker));
     for (const AutoCorrectPair& pair : pairs) {
-        if (trimmedOfBlanks(pair.misspelling) == endMarker) {
+        if (trimmedLeftAndRight(pair.misspelling) == endMarker) {
             return;
         }
-        if (trimmedOfBlanks(pair.misspelling).isEmpty()) {
+        if (trimmedLeftAndRight(pair.misspelling).isEmpty()) {
             continue;
         }
         for (qsizetype row = std::max<qsizetype>(firstRow, 0); row < rows.size(); ++row) {
-            if (trimmedOfBlanks(rows.at(row)).isEmpty()) {
+            if (trimmedLeftAndRight(rows.at(row)).isEmpty()) {
                 continue;
             }
             rows[row] = spreadPair(pair, rows.at(row), lengthLimit);

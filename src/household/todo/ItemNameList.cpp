@@ -1,6 +1,6 @@
 #include "ItemNameList.h"
 
-#include "RecordCodec.h"
+#include "BlankTrimming.h"
 #include "ToDoFiles.h"
 
 bool ItemNameList::contains(const QString& text) const {
@@ -42,7 +42,7 @@ bool ItemNameList::remove(const QString& text) {
 }
 
 QString ItemNameList::suggestion(const QString& typed) const {
-    const QString start = ToDoFiles::leftTrimmed(typed).toUpper();
+    const QString start = trimmedLeft(typed).toUpper();
     if (start.isEmpty()) {
         return {};
     }

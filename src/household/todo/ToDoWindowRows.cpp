@@ -2,6 +2,7 @@
 // and a moved row. The grid always keeps its 500 item rows.
 #include "ToDoWindow.h"
 
+#include "BlankTrimming.h"
 #include "GridControl.h"
 #include "MonthView.h"
 #include "ToDoFiles.h"
@@ -102,7 +103,7 @@ void ToDoWindow::AfterGridSort(int col, int order) {
     // The new order is kept: the grid's file follows the rows as shown.
     ToDoChanged = 1;
     const auto itemEmpty = [this](int row) {
-        return ToDoFiles::leftTrimmed(toDoGrid->textMatrix(row, 1)).isEmpty();
+        return trimmedLeft(toDoGrid->textMatrix(row, 1)).isEmpty();
     };
     if (order == GridControl::Ascending && col == 1) {
         // The rows without an item sorted first go to the end, behind the items; a row that

@@ -1,22 +1,10 @@
 #include "ToDoCopy.h"
 
+#include "BlankTrimming.h"
 #include "FieldLines.h"
 #include "ToDoFiles.h"
 
 namespace {
-
-// The to-do list's blanks are spaces; other characters belong to the text.
-QString trimmedBlanks(const QString& text) {
-    qsizetype first = 0;
-    qsizetype end = text.size();
-    while (first < end && text.at(first) == ' ') {
-        ++first;
-    }
-    while (end > first && text.at(end - 1) == ' ') {
-        --end;
-    }
-    return text.mid(first, end - first);
-}
 
 // The lines of bytes when they are a copy as written, nothing otherwise.
 std::optional<qsizetype> writtenLines(const QByteArray& bytes) {
@@ -36,9 +24,9 @@ std::optional<QList<QByteArray>> ToDoCopy::linesOf(const QByteArray& toDoFile) {
     QList<QByteArray> lines;
     lines.reserve(kLines);
     for (const ToDoRow& row : grid.rows) {
-        lines << ToDoFiles::quotedLine(trimmedBlanks(row.item))
-              << ToDoFiles::quotedLine(trimmedBlanks(row.toDoDate))
-              << ToDoFiles::quotedLine(trimmedBlanks(row.actualDate));
+        lines << ToDoFiles::quotedLine(trimmedLeftAndRight(row.item))
+              << ToDoFiles::quotedLine(trimmedLeftAndRight(row.toDoDate))
+              << ToDoFiles::quotedLine(trimmedLeftAndRight(row.actualDate));
     }
     return lines;
 }

@@ -1,6 +1,7 @@
 #include "ToDoSpellCheck.h"
 
 #include "AutoCorrectSpread.h"
+#include "BlankTrimming.h"
 #include "Services.h"
 #include "SpellChecker.h"
 
@@ -11,17 +12,9 @@ namespace {
 // Set by the end of a check to end the run after the row being checked.
 constexpr int kRunEnded = 501;
 
-QString withoutTrailingBlanks(const QString& text) {
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == u' ') {
-        --end;
-    }
-    return text.left(end);
-}
-
 // Item names compare without case and without trailing blanks.
 bool sameName(const QString& a, const QString& b) {
-    return withoutTrailingBlanks(a).compare(withoutTrailingBlanks(b), Qt::CaseInsensitive) == 0;
+    return trimmedRight(a).compare(trimmedRight(b), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -85,7 +78,7 @@ void ToDoSpellCheck::keepNamesInStep(int row) {
     const QString corrected = grid_.item(row);
     // A name known already leaves the names file as it is: it drops the old name when it is next
     // written.
-    if (withoutTrailingBlanks(corrected).isEmpty() ||
+    if (trimmedRight(corrected).isEmpty() ||
         std::any_of(names.begin(), names.end(),
                     [&](const QString& name) { return sameName(name, corrected); })) {
         return;
