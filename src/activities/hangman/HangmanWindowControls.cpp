@@ -131,6 +131,9 @@ void HangmanWindow::buildOptionFrames() {
         auto* option = place(new QRadioButton(levels[i], wordLevelFrame), 120 + (i % 3) * 640,
                              260 + (i / 3) * 330, 620, 300);
         option->setObjectName("Option3D1");
+        // Read as the banner under the board shows the level: "Level 2 Word Level = 5 Letter
+        // Words".
+        option->setAccessibleDescription(HangmanGame::levelDescription(i));
         wordLevelOptions[std::size_t(i)] = option;
         levelOptions_->add(option);
     }
