@@ -265,6 +265,10 @@ void QuotesWindow::buildDisplayOptionPanel() {
     quoteNumberPanel = panel(quotesFrame, 150, 780, 1500, 450, "1");
     quoteNumberPanel->setObjectName("Panel3D26");
     quoteNumberPanel->setAccessibleName("Quote number");
+    // Increase and Decrease leave the focus on themselves: the number they change is told, and
+    // Tab reaches it between them to be read again.
+    quoteNumberPanel->setLive(true, true);
+    quoteNumberPanel->setFocusPolicy(Qt::TabFocus);
     decreaseButton = button(quotesFrame, "&Decrease", 150, 1330, 1500, 400);
     decreaseButton->setObjectName("Command8");
     quoteOrderOptions =
