@@ -1,6 +1,7 @@
 // The crossword window: load, activation, exits, and the procedures that move it between states.
 #include "CrosswordWindow.h"
 
+#include "Announcement.h"
 #include "ColorNumber.h"
 #include "CrosswordBoardReading.h"
 #include "FocusMoves.h"
@@ -14,6 +15,8 @@
 #include "WindowKeys.h"
 #include "WordHelpCount.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -220,6 +223,15 @@ void CrosswordWindow::SetMainTabStops() {
 
 void CrosswordWindow::showHint(const QString& hint) {
     informationPanel->setCaption(hint);
+    // The hint names what the focus reached: told after it where it says more than the
+    // control's own name ("Puzzle Level" for "Level 1", not "Exit Button" for "Exit").
+    QWidget* focused = QApplication::focusWidget();
+    const QString name =
+        focused != nullptr ? QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Name)
+                           : QString();
+    if (name.isEmpty() || !hint.startsWith(name, Qt::CaseInsensitive)) {
+        Announcement::announce(*informationPanel, hint);
+    }
 }
 
 void CrosswordWindow::ShowStartHint() {

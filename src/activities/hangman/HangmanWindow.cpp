@@ -208,7 +208,12 @@ void HangmanWindow::showBoard() {
          std::initializer_list<QWidget*>{gallowsPost, gallowsBeam, gallowsHook, gallowsPlatform}) {
         gallows->setVisible(board.gallowsVisible);
     }
+    const bool graveComing = board.graveVisible && !grave->isVisible();
     grave->setVisible(board.graveVisible);
+    // The grave a lost word ends in is told as it shows, by what its stone reads.
+    if (graveComing) {
+        Announcement::announce(*grave, kGraveStone);
+    }
     const bool bannerComing = board.bannerVisible && !winBanner->isVisible();
     winBanner->setCaption(board.bannerText);
     winBanner->setVisible(board.bannerVisible);

@@ -151,6 +151,8 @@ void QuotesWindow::buildPanels() {
         upperBoxes.at(std::size_t(i)) = new WordBox(i, upperPanel);
         lowerBoxes.at(std::size_t(i)) = new WordBox(i, lowerPanel);
         upperBoxes.at(std::size_t(i))->setObjectName("Label1");
+        // Word entry types into the upper boxes the keys reach.
+        upperBoxes.at(std::size_t(i))->installEventFilter(this);
         lowerBoxes.at(std::size_t(i))->setObjectName("Label2");
         upperBoxes.at(std::size_t(i))->hide();
         lowerBoxes.at(std::size_t(i))->hide();
@@ -214,6 +216,8 @@ void QuotesWindow::buildButtonBar() {
 
     movesHeading = panel(buttonBar, 100, 4720, 1470, 300, "# Moves");
     movesHeading->setObjectName("Panel3D11");
+    // What the column counts changes with the mode ("# Entries" in word entry): told as it does.
+    movesHeading->setLive(true);
     moveCount = panel(buttonBar, 100, 5020, 1470, 380, "0");
     moveCount->setObjectName("Panel3D13");
     moveCount->setAccessibleName("Moves");
