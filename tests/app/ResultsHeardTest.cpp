@@ -1,6 +1,8 @@
 // Each window's job walked with the keys alone, a screen reader listening: every text that shows
 // or changes on the screen after a key (a caption, a label, a panel's text) is where the focus
-// goes or is told, as a sighted person reads it there.
+// goes or is told, as a sighted person reads it there; each game in each of its modes. Tab and
+// Shift+Tab move on from wherever they are pressed, no result is said twice, and the keys that
+// leave a menu bar never reach the window under it.
 #include "AccessibilityEvents.h"
 #include "Command3D.h"
 #include "FakePlatform.h"
