@@ -84,6 +84,8 @@ public:
         state.focusable = isBodyCell() || state.focused;
         state.editable = isBodyCell() && reading_->editable();
         state.readOnly = !state.editable;
+        state.selectable = isBodyCell();
+        state.selected = isBodyCell() && reading_->cellSelected(row_, col_);
         return state;
     }
 
@@ -95,7 +97,7 @@ public:
                    : nullptr;
     }
 
-    bool isSelected() const override { return false; }
+    bool isSelected() const override { return isValid() && state().selected; }
     QList<QAccessibleInterface*> columnHeaderCells() const override {
         QList<QAccessibleInterface*> headers;
         for (int row = 0; isValid() && row < reading_->headerRows(); ++row) {
@@ -200,9 +202,19 @@ public:
         return headings.join(' ').simplified();
     }
 
-    // The table has a current cell but no selection.
-    int selectedCellCount() const override { return 0; }
-    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    // The table has a current cell, and the cells its reading marks chosen as its selection.
+    int selectedCellCount() const override { return int(selectedCells().size()); }
+    QList<QAccessibleInterface*> selectedCells() const override {
+        QList<QAccessibleInterface*> chosen;
+        for (int row = reading_->headerRows(); row < reading_->rows(); ++row) {
+            for (int col = reading_->headerCols(); col < reading_->cols(); ++col) {
+                if (reading_->cellSelected(row, col)) {
+                    chosen.append(cell(row, col));
+                }
+            }
+        }
+        return chosen;
+    }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
     QList<int> selectedColumns() const override { return {}; }

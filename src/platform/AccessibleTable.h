@@ -32,6 +32,8 @@ public:
     // The current cell as (column, row), (-1, -1) for none; read as focused while the control
     // has the focus.
     virtual QPoint currentCell() const { return {-1, -1}; }
+    // Whether a cell is chosen (a month's chosen day), read as selected wherever the focus is.
+    virtual bool cellSelected(int /*row*/, int /*col*/) const { return false; }
     virtual bool editable() const { return false; }
     // What the control reads as: a table, or, where a screen reader that reads a table's whole
     // row at each new row would read a row of days for one day (a month's days), a pane whose

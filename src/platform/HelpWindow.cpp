@@ -72,31 +72,39 @@ private:
 
 namespace {
 
-// The block that holds an anchor; invalid when the document has none of that name. An empty
-// anchor before a heading is kept in the heading's block format; one inside text in the format of
-// the text that follows.
-QTextBlock blockOfAnchor(const QTextDocument& document, const QString& anchor) {
+// Where an anchor stands in the document; -1 when it has none of that name. An empty anchor before
+// a heading is kept in the heading's block format, or on the blank that ends the block before it
+// (the last line of the topic above); one inside text in the format of the text that follows.
+int placeOfAnchor(const QTextDocument& document, const QString& anchor) {
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         if (block.charFormat().anchorNames().contains(anchor)) {
-            return block;
+            return block.position();
         }
         for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
             if (fragment.fragment().charFormat().anchorNames().contains(anchor)) {
-                return block;
+                return fragment.fragment().position();
             }
         }
     }
-    return {};
+    return -1;
 }
 
 bool hasAnchor(const QTextDocument& document, const QString& anchor) {
-    return blockOfAnchor(document, anchor).isValid();
+    return placeOfAnchor(document, anchor) >= 0;
 }
 
-// The first line of text from an anchor on: a topic's heading.
+// The first line of text from an anchor on: a topic's heading, never the end of the line before.
 QString textAt(const QTextDocument& document, const QString& anchor) {
-    for (QTextBlock block = blockOfAnchor(document, anchor); block.isValid();
-         block = block.next()) {
+    const int place = placeOfAnchor(document, anchor);
+    if (place < 0) {
+        return {};
+    }
+    QTextBlock block = document.findBlock(place);
+    if (const QString rest = block.text().mid(place - block.position()).trimmed();
+        !rest.isEmpty()) {
+        return rest;
+    }
+    for (block = block.next(); block.isValid(); block = block.next()) {
         if (!block.text().trimmed().isEmpty()) {
             return block.text().trimmed();
         }

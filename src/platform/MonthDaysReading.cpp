@@ -1,4 +1,5 @@
 #include "MonthDaysReading.h"
+#include "DisplayText.h"
 
 #include <QAbstractItemModel>
 #include <QCalendarWidget>
@@ -79,7 +80,17 @@ QString MonthDaysReading::cellText(int row, int col) const {
         }
         return {};
     }
-    return english.toString(dateAt(row, col), QStringLiteral("dddd, d MMMM yyyy"));
+    // Read as the program writes a date everywhere: "Saturday, December 12, 2026".
+    const QDate date = dateAt(row, col);
+    return english.dayName(date.dayOfWeek(), QLocale::LongFormat) + ", " +
+           DisplayText::longDate(date);
+}
+
+bool MonthDaysReading::cellSelected(int row, int col) const {
+    // Of months shown side by side, each holding the selection, only the one of its month shows it.
+    const QDate chosen = calendar_ != nullptr ? calendar_->selectedDate() : QDate();
+    return chosen.isValid() && chosen.month() == calendar_->monthShown() &&
+           chosen.year() == calendar_->yearShown() && dateAt(row, col) == chosen;
 }
 
 QRect MonthDaysReading::cellRect(int row, int col) const {

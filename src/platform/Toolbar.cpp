@@ -6,6 +6,7 @@
 #include "ToolbarCustomizeDialog.h"
 
 #include <QAction>
+#include <QActionEvent>
 #include <QIcon>
 #include <QPixmap>
 #include <QTimer>
@@ -70,6 +71,34 @@ void Toolbar::showEvent(QShowEvent* event) {
                     keptPicture(QStringLiteral(":/toolbar/%1.png").arg(number, 2, 10, QChar('0'))));
             }
         });
+    }
+}
+
+void Toolbar::setButtonsReachedByTab() {
+    reachedByTab_ = true;
+    for (QAction* action : actions()) {
+        if (QWidget* shown = widgetForAction(action)) {
+            shown->setFocusPolicy(Qt::TabFocus);
+        }
+    }
+}
+
+QWidget* Toolbar::firstUsableButton() const {
+    for (QAction* action : actions()) {
+        QWidget* shown = widgetForAction(action);
+        if (shown != nullptr && action->isVisible() && action->isEnabled()) {
+            return shown;
+        }
+    }
+    return nullptr;
+}
+
+void Toolbar::actionEvent(QActionEvent* event) {
+    QToolBar::actionEvent(event);
+    if (reachedByTab_ && event->type() == QEvent::ActionAdded) {
+        if (QWidget* shown = widgetForAction(event->action())) {
+            shown->setFocusPolicy(Qt::TabFocus);
+        }
     }
 }
 

@@ -41,15 +41,24 @@ public:
     // Neither the toolbar's visibility nor the buttons' enabling changes.
     bool restoreLayout(const Registry& registry, const QString& key);
 
+    // Makes the buttons Tab stops, as a window with no other control to hold the keyboard needs
+    // them (a toolbar's buttons are reached by the mouse only otherwise); buttons put back by a
+    // layout are Tab stops too.
+    void setButtonsReachedByTab();
+    // The first button shown and enabled, that the keyboard can be given to; null when none.
+    QWidget* firstUsableButton() const;
+
 signals:
     void buttonClicked(int number);
     void layoutChanged();
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void actionEvent(QActionEvent* event) override;
 
 private:
     std::array<QAction*, kButtons> buttons_{};
     ToolbarLayout layout_ = ToolbarLayouts::designed(kButtons);
     bool picturesLoaded_ = false;
+    bool reachedByTab_ = false;
 };

@@ -37,6 +37,12 @@ WindowKeys::~WindowKeys() {
     qApp->removeEventFilter(this);
 }
 
+bool WindowKeys::heldByMenuBar(const QObject& receiver) {
+    // A menu bar has the keyboard only while it holds the focus: after Alt, or after Esc closed
+    // one of its menus.
+    return qobject_cast<const QMenuBar*>(&receiver) != nullptr;
+}
+
 void WindowKeys::leaveEnterTo(QWidget& control) {
     control.setProperty(kOwnsEnter, true);
 }
@@ -46,7 +52,7 @@ bool WindowKeys::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     auto* control = static_cast<QWidget*>(watched);
-    if (control->window() != &window_ || qobject_cast<QMenuBar*>(control) != nullptr) {
+    if (control->window() != &window_ || heldByMenuBar(*control)) {
         return false;
     }
     const auto* key = static_cast<QKeyEvent*>(event);

@@ -22,6 +22,11 @@ public:
     // button: the default button is not pressed.
     static void leaveEnterTo(QWidget& control);
 
+    // Whether a key sent to this receiver belongs to a menu bar holding the keyboard. Every filter
+    // that takes a window's keys before its controls leaves such a key alone: Esc that leaves the
+    // menu bar, Enter that opens a menu and a menu's letter never reach the window.
+    static bool heldByMenuBar(const QObject& receiver);
+
     void setDefaultButton(QAbstractButton* button) { default_ = button; }
     // The cancel button may change while the window is open.
     void setCancelButton(QAbstractButton* button) { cancel_ = button; }

@@ -68,6 +68,8 @@ MainWindow::MainWindow(Services& services)
 
     toolbar = new Toolbar(this);
     addToolBar(Qt::TopToolBarArea, toolbar);
+    // The toolbar's buttons are the window's work: Tab reaches them.
+    toolbar->setButtonsReachedByTab();
     connect(toolbar, &Toolbar::buttonClicked, this, &MainWindow::RunToolbarButton);
 
     systemColourSample = new QLabel(centralWidget());
@@ -330,8 +332,23 @@ void MainWindow::Form_Activate() {
     }
     yieldToEvents();
     FirstActivation = 0;
+    giveKeyboardToAControl();
     program_.NormalPointer();
     QDir::setCurrent(services_.folder.path());
+}
+
+void MainWindow::giveKeyboardToAControl() {
+    const QWidget* focused = focusWidget();
+    if (focused != nullptr && focused->isVisible() && focused->isEnabled() &&
+        (focused->focusPolicy() & Qt::TabFocus) != 0) {
+        return;
+    }
+    QWidget* control = reminderPanel->isVisible() ? viewPlannerButton
+                       : toolbar->isVisible()     ? toolbar->firstUsableButton()
+                                                  : nullptr;
+    if (control != nullptr) {
+        control->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void MainWindow::Form_GotFocus() {

@@ -128,6 +128,9 @@ private:
     void applyBackground();
     void keepMainSize();
     void RunToolbarButton(int number);
+    // Leaves the keyboard on the control that has it when Tab can move on from there; else gives
+    // it to the reminder's View, or to the toolbar's first usable button.
+    void giveKeyboardToAControl();
 
     Services& services_;
     ProgramState& program_;

@@ -12,6 +12,7 @@
 #include "Twips.h"
 #include "WindowKeys.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QGroupBox>
@@ -328,8 +329,11 @@ void SoundInformationWindow::showChosenSound(const SoundGroup& group, const QStr
         return;
     }
     group.label->setText(sound);
-    // The focus stays on the option or the list: the sound now chosen is told.
-    Announcement::announce(*group.label, sound);
+    // The focus stays on the option or the list: the sound now chosen is told, but where the
+    // list that has the focus reads it as its item.
+    if (QApplication::focusWidget() != group.files) {
+        Announcement::announce(*group.label, sound);
+    }
 }
 
 void SoundInformationWindow::SetWelcomeOption(int index) {

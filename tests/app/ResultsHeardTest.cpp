@@ -1,15 +1,19 @@
 // Each window's job walked with the keys alone, a screen reader listening: every text that shows
 // or changes on the screen after a key (a caption, a label, a panel's text) is where the focus
-// goes or is told, as a sighted person reads it there.
+// goes or is told, as a sighted person reads it there; each game in each of its modes. Tab and
+// Shift+Tab move on from wherever they are pressed, no result is said twice, and the keys that
+// leave a menu bar never reach the window under it.
 #include "AccessibilityEvents.h"
 #include "Command3D.h"
 #include "FakePlatform.h"
 #include "MatchingWindow.h"
 #include "ModalShower.h"
 #include "Panel3D.h"
+#include "QuotesWindow.h"
 #include "RegisterWindows.h"
 #include "Services.h"
 #include "WindowCatalog.h"
+#include "WordBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -17,6 +21,7 @@
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -26,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -61,11 +67,16 @@ struct Walk {
 };
 
 // The words of a text as a person reads them: no access key marks, lines run together, case
-// aside.
+// aside, and no arrow drawn of dashes ("<--") taken for a word.
 QStringList words(const QString& text) {
     QString plain = text;
     plain.remove(QRegularExpression("&(?=\\S)"));
-    return plain.toLower().split(QRegularExpression("[\\s,.:;!?()\"]+"), Qt::SkipEmptyParts);
+    QStringList read =
+        plain.toLower().split(QRegularExpression("[\\s,.:;!?()\"]+"), Qt::SkipEmptyParts);
+    read.removeIf([](const QString& word) {
+        return std::none_of(word.begin(), word.end(), [](QChar c) { return c.isLetterOrNumber(); });
+    });
+    return read;
 }
 
 // A word read letter by letter ("U P C") is heard as well.
@@ -90,6 +101,10 @@ bool containsWords(const QStringList& heard, const QStringList& shown) {
 QString shownText(const QWidget& control) {
     if (const auto* panel = qobject_cast<const Panel3D*>(&control)) {
         return panel->shownText();
+    }
+    // A quote's entry box shows a marker for each character still to type: its place and length.
+    if (const auto* box = qobject_cast<const WordBox*>(&control)) {
+        return box->shownText();
     }
     if (const auto* label = qobject_cast<const QLabel*>(&control)) {
         // A picture shows what it is named by: a card's "a red apple".
@@ -273,10 +288,16 @@ protected:
     // The texts that showed or changed in the window after the step and were not heard.
     QStringList unheardAfter(QWidget& window, const Step& step) {
         Texts before = visibleTexts(window);
-        // A text uncovered by the key (a panel put away) was read before as it last showed.
+        // A text uncovered by the key (a panel put away) was read before as it last showed, and
+        // so was one that a panel holding the keyboard hid and now gives back.
         const Texts under = visibleTexts(window, true);
         for (auto control = under.begin(); control != under.end(); ++control) {
             before.insert(control.key(), seen.value(control.key()));
+        }
+        for (auto control = seen.begin(); control != seen.end(); ++control) {
+            if (!before.contains(control.key()) && !control.key()->isVisible()) {
+                before.insert(control.key(), control.value());
+            }
         }
         const qsizetype boxesBefore = fake.dialogs.shown.size();
         screenReader.clear();
@@ -288,8 +309,10 @@ protected:
         for (const QString& text : heardOf(window, boxesBefore)) {
             heard += words(text);
         }
-        // The echo of a typed character is no result.
-        heard.removeOne(step.typed.toLower());
+        // The echo of a typed character is no result; told as what it did to a box, it is.
+        if (!words(screenReader.announcements().join(' ')).contains(step.typed.toLower())) {
+            heard.removeOne(step.typed.toLower());
+        }
         QStringList unheard;
         const Texts after = visibleTexts(window);
         seen.insert(after);
@@ -320,10 +343,88 @@ protected:
 
     void take(QWidget& window, const char* job, const Step& step) {
         const QString name = step.typed.isEmpty() ? step.keys : "typed " + step.typed;
+        const QWidget* focusBefore = QApplication::focusWidget();
         for (const QString& unheard : unheardAfter(window, step)) {
             ADD_FAILURE() << job << ", after " << name.toStdString() << ": "
                           << unheard.toStdString();
         }
+        if (!window.isVisible()) {
+            return;
+        }
+        // Tab and Shift+Tab move on from every control.
+        if ((step.keys == "Tab" || step.keys == "Shift+Tab") &&
+            QApplication::focusWidget() == focusBefore && focusBefore != nullptr) {
+            ADD_FAILURE() << job << ", " << name.toStdString() << " left the focus on "
+                          << describe(*focusBefore).toStdString();
+        }
+        for (const QString& twice : saidTwice()) {
+            ADD_FAILURE() << job << ", after " << name.toStdString() << ": said twice \""
+                          << twice.toStdString() << "\"";
+        }
+    }
+
+    // What the step's result told twice: a notification told again, or one that repeats what
+    // the control the focus moved to reads as it is reached.
+    QStringList saidTwice() {
+        QStringList twice;
+        QStringList said;
+        for (const AccessibilityEvents::Event& event : screenReader.all()) {
+            if (event.type == QAccessible::Focus && event.showing) {
+                said << QString(event.name + ' ' + event.description).simplified();
+            }
+        }
+        for (const QString& told : screenReader.announcements()) {
+            const QString plain = told.simplified();
+            if (words(plain).size() < 2) {
+                continue; // a letter or a count alone may well come back
+            }
+            for (const QString& before : said) {
+                if (before == plain || containsWords(words(before), words(plain))) {
+                    twice << plain;
+                }
+            }
+            said << plain;
+        }
+        return twice;
+    }
+
+    // Alt and a menu's letter open the menu; Esc closes it and leaves the menu bar holding the
+    // keyboard, where Enter opens the menu again, Esc closes it and Esc leaves the menu bar: none
+    // of these keys reaches the window, which stays open, asks nothing, and has its keyboard back
+    // where it was.
+    void checkMenuBarKeepsItsKeys(QWidget& window, const char* job) {
+        auto* bar = window.findChild<QMenuBar*>();
+        if (bar == nullptr || !bar->isVisible()) {
+            return;
+        }
+        const QList<QAction*> menus = bar->actions();
+        const auto first = std::find_if(menus.begin(), menus.end(), [](const QAction* menu) {
+            return menu->isVisible() && menu->isEnabled() && menu->menu() != nullptr &&
+                   !QKeySequence::mnemonic(menu->text()).isEmpty();
+        });
+        if (first == menus.end()) {
+            return;
+        }
+        QWidget* focusBefore = QApplication::focusWidget();
+        const qsizetype boxesBefore = fake.dialogs.shown.size();
+        const QString opening = QKeySequence::mnemonic((*first)->text()).toString();
+        press({opening, {}, {}});
+        ASSERT_NE(QApplication::activePopupWidget(), nullptr)
+            << job << ": " << opening.toStdString();
+        press(keys("Escape"));
+        ASSERT_EQ(QApplication::focusWidget(), bar) << job;
+        for (const char* key : {"Return", "Escape", "Escape"}) {
+            press(keys(key));
+            ASSERT_TRUE(window.isVisible()) << job << ": " << key << " with the menu bar active";
+        }
+        EXPECT_EQ(fake.dialogs.shown.size(), boxesBefore) << job;
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << job;
+        EXPECT_EQ(QApplication::focusWidget(), focusBefore)
+            << job << ": " << (focusBefore ? describe(*focusBefore).toStdString() : "none")
+            << " before, "
+            << (QApplication::focusWidget() ? describe(*QApplication::focusWidget()).toStdString()
+                                            : "none")
+            << " after";
     }
 
     // The window opened as the main window opens it, modally, and the steps taken in it.
@@ -332,16 +433,8 @@ protected:
         std::unique_ptr<QWidget> window = services.windows.create(job.button, services);
         ASSERT_TRUE(window) << job.name;
         QTimer::singleShot(0, window.get(), [&] {
-            // The first activation, queued as the window first shows, and what it queues: settled
-            // once the texts have stood still through three waits.
-            Texts shown = visibleTexts(*window);
-            for (int still = 0; still < 3;) {
-                QTest::qWait(50);
-                const Texts now = visibleTexts(*window);
-                still = now == shown ? still + 1 : 0;
-                shown = now;
-            }
-            seen = shown;
+            // The first activation, queued as the window first shows, and what it queues.
+            seen = settled(*window);
             QList<Step> steps = job.steps;
             std::size_t taken = 0;
             for (qsizetype at = 0; at < steps.size(); ++at) {
@@ -367,11 +460,26 @@ protected:
                     steps += job.then(*window);
                 }
             }
+            // What the last key set going (a result's pause) done first.
+            settled(*window);
+            checkMenuBarKeepsItsKeys(*window, job.name);
             // Nothing kept: a question on the way out is answered No.
             fake.dialogs.answers = {Dialogs::Answer::No, Dialogs::Answer::No};
             window->close();
         });
         QtModalShower().showModal(*window);
+    }
+
+    // The window's texts once they have stood still through three waits.
+    static Texts settled(const QWidget& window) {
+        Texts shown = visibleTexts(window);
+        for (int still = 0; still < 3;) {
+            QTest::qWait(50);
+            const Texts now = visibleTexts(window);
+            still = now == shown ? still + 1 : 0;
+            shown = now;
+        }
+        return shown;
     }
 
     // Whether the focused control is the one of this object name, caption or accessible name.
@@ -433,6 +541,37 @@ QList<Step> turnEveryPair(QWidget& window) {
     return steps;
 }
 
+// Each entry box of the quote in play typed in, in the order typing fills them, then Check.
+QList<Step> typeEveryEntryWord(QWidget& window) {
+    const QuoteState& state = dynamic_cast<QuotesWindow&>(window).state();
+    QList<Step> steps;
+    for (int box = 0; box < state.BoxCount; ++box) {
+        if (state.EntryState.at(std::size_t(box)) > 0) {
+            steps.append({{}, state.CorrectText.at(std::size_t(box)).trimmed().toLower(), {}});
+        }
+    }
+    EXPECT_FALSE(steps.isEmpty());
+    steps.append(keys("Alt+C"));
+    return steps;
+}
+
+// The quotes drawn in order, each draw a slot of ten.
+void drawQuotesInOrder(FakePlatform& fake, Services&) {
+    for (int slot = 1; slot <= 10; ++slot) {
+        fake.random.draws.push_back((slot - 0.5) / 10);
+    }
+}
+
+// A hangman level chosen by the arrows from level 1, a word started and every letter typed.
+QList<Step> hangmanAtLevel(int downs) {
+    QList<Step> steps{tabTo("Option3D1")};
+    for (int down = 0; down < downs; ++down) {
+        steps.append(keys("Right"));
+    }
+    steps += {tabTo("Command2"), keys("Return"), type("etaoinshrdlucmfwypvbgkqjxz")};
+    return steps;
+}
+
 void openBackup(FakePlatform& fake, Services& services, int kind, int mode) {
     services.program.BackupKind = kind;
     services.program.BackupMode = mode;
@@ -440,20 +579,46 @@ void openBackup(FakePlatform& fake, Services& services, int kind, int mode) {
 }
 
 const Walk kWalks[] = {
+    // A word entered, the entry box and the Across list left by Tab and Shift+Tab.
     {"crossword",
      2,
-     {keys("Return"), keys("Return"), type("ABC"), keys("Return"), keys("Tab"), keys("Down"),
+     {keys("Return"), keys("Return"), type("ABC"), keys("Shift+Tab"), keys("Tab"), keys("Return"),
+      keys("Tab"), keys("Down"), keys("Alt+C")}},
+    {"crossword level 2",
+     2,
+     {tabTo("Level 1"), keys("Right"), keys("Shift+Tab"), keys("Shift+Tab"), keys("Return"),
+      keys("Return"), type("ABC"), keys("Tab"), keys("Shift+Tab"), keys("Shift+Tab"),
       keys("Alt+C")}},
     {"quotes",
      3,
      {keys("Return"), keys("Alt+O"), keys("M"), keys("C"), keys("Tab"), keys("Tab"), keys("Tab"),
       keys("Space"), keys("Tab"), keys("Space")},
-     [](FakePlatform& fake, Services&) {
-         for (int slot = 1; slot <= 10; ++slot) {
-             fake.random.draws.push_back((slot - 0.5) / 10);
-         }
-     }},
-    {"hangman", 4, {tabTo("Command2"), keys("Return"), type("etaoinshrdlucmfwypvbgkqjxz")}},
+     drawQuotesInOrder},
+    // The Display Option panel: a quote chosen by its number, heard as it changes and reached
+    // by Tab between Increase and Decrease.
+    {"quotes display option",
+     3,
+     {tabTo("D. Opt."), keys("Return"), tabTo("In Order (1, 2, 3, ...)"), keys("Down"),
+      keys("Down"), tabTo("Increase"), keys("Return"), keys("Return"), keys("Tab"), keys("Tab"),
+      keys("Return"), tabTo("OK"), keys("Return")}},
+    // The word entry of a quote played to the end: what shows of the quote, the words given and
+    // the boxes to fill, is heard as it starts, and every box typed in.
+    {"quotes word entry",
+     3,
+     {keys("Alt+O"), keys("G"), keys("W"), keys("3"), tabTo("Start"), keys("Return")},
+     drawQuotesInOrder,
+     typeEveryEntryWord},
+    {"quotes one panel",
+     3,
+     {keys("Alt+O"), keys("G"), keys("O"), tabTo("Start"), keys("Return"), keys("Tab"), keys("Tab"),
+      keys("Tab"), keys("Space"), keys("Tab"), keys("Space")},
+     drawQuotesInOrder},
+    {"hangman level 1", 4, hangmanAtLevel(0)},
+    {"hangman level 2", 4, hangmanAtLevel(1)},
+    {"hangman level 3", 4, hangmanAtLevel(2)},
+    {"hangman level 4", 4, hangmanAtLevel(3)},
+    {"hangman level 5", 4, hangmanAtLevel(4)},
+    {"hangman computer selects", 4, hangmanAtLevel(5)},
     {"tic-tac-toe",
      5,
      {tabTo("Command2"), keys("Return"), tabTo("SSPanel1"), keys("Return"), keys("A")}},

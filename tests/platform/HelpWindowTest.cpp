@@ -9,9 +9,11 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocumentFragment>
 
 #include <gtest/gtest.h>
 
@@ -284,6 +286,46 @@ TEST_F(HelpTest, LinksAreHeardWhenReachedAndFollowed) {
     viewer.showTopic(1000);
     QCoreApplication::processEvents();
     EXPECT_EQ(heard.announcements().join('|').toStdString(), "");
+}
+
+// Every link of the shipped contents, followed by Enter as Tab selects it, tells the heading of
+// the topic it brings, though the file keeps each topic's anchor just after the topic above it
+// ends.
+TEST_F(HelpTest, EachContentsLinkFollowedTellsItsTopicsHeading) {
+    QFile shipped(QStringLiteral(KORVANE_SHIPPED_DATA_DIR) + "/Korvane.hlp");
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const QString source = QString::fromUtf8(shipped.readAll());
+    QFile file(fake.file("Korvane.hlp"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(source.toUtf8());
+    file.close();
+    QMap<QString, QString> headings; // by anchor
+    const QRegularExpression topic(R"re(<a name="(\w+)"></a>\s*<h2>(.*?)</h2>)re");
+    for (const QRegularExpressionMatch& found : topic.globalMatch(source)) {
+        headings.insert(found.captured(1),
+                        QTextDocumentFragment::fromHtml(found.captured(2)).toPlainText());
+    }
+    const QString contents = source.left(source.indexOf("<h2>"));
+    const QRegularExpression link(R"re(<a href="#(\w+)">(.*?)</a>)re");
+    int links = 0;
+    for (const QRegularExpressionMatch& found : link.globalMatch(contents)) {
+        ++links;
+        const std::string anchor = found.captured(1).toStdString();
+        ASSERT_TRUE(headings.contains(found.captured(1))) << anchor;
+        viewer.showContents();
+        HelpWindow& window = shownWindow();
+        QTextBrowser& text = window.browser();
+        text.setFocus();
+        QCoreApplication::processEvents();
+        const QTextCursor selected = text.document()->find(found.captured(2));
+        ASSERT_FALSE(selected.isNull()) << anchor;
+        text.setTextCursor(selected);
+        AccessibilityEvents heard;
+        QTest::keyClick(&text, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(heard.announcements(), QStringList{headings.value(found.captured(1))}) << anchor;
+    }
+    EXPECT_GE(links, 18);
 }
 
 } // namespace

@@ -21,9 +21,11 @@
 
 namespace {
 
-// A date as a screen reader reads a day of the calendar.
+// A date as a screen reader reads a day of the calendar, as the program writes dates.
+constexpr const char* kDateRead = "dddd, MMMM d, yyyy";
+
 QString dateRead(const QDate& date) {
-    return QLocale::c().toString(date, "dddd, d MMMM yyyy");
+    return QLocale::c().toString(date, kDateRead);
 }
 
 class MonthViewTest : public ::testing::Test {
@@ -234,13 +236,17 @@ TEST_F(MonthViewTest, EveryDayReadsAsItsDateAndEveryHeaderAsWhatItNames) {
                     const int firstDay = model->columnCount() - 7;
                     ASSERT_EQ(table->rowCount(), 6) << where;
                     ASSERT_EQ(table->columnCount(), 7) << where;
+                    QList<QDate> selected;
                     for (int row = 0; row < 6; ++row) {
                         for (int col = 0; col < 7; ++col) {
                             QAccessibleInterface* cell = table->cellAt(row, col);
                             ASSERT_NE(cell, nullptr) << where;
                             const QString name = cell->text(QAccessible::Name);
-                            const QDate date = QLocale::c().toDate(name, "dddd, d MMMM yyyy");
+                            const QDate date = QLocale::c().toDate(name, kDateRead);
                             ASSERT_TRUE(date.isValid()) << where << ": " << name.toStdString();
+                            if (cell->state().selected) {
+                                selected.append(date);
+                            }
                             // The day drawn in the cell.
                             EXPECT_EQ(QString::number(date.day()),
                                       model->data(model->index(row + 1, col + firstDay)).toString())
@@ -262,6 +268,11 @@ TEST_F(MonthViewTest, EveryDayReadsAsItsDateAndEveryHeaderAsWhatItNames) {
                             }
                         }
                     }
+                    // The chosen day is read as selected in the month that shows it, and no other.
+                    const bool holdsChosen = picker.month(month)->monthShown() == shown.month();
+                    EXPECT_EQ(selected, holdsChosen ? QList<QDate>{shown} : QList<QDate>{})
+                        << where;
+                    EXPECT_EQ(table->selectedCellCount(), selected.size()) << where;
                 }
             }
         }

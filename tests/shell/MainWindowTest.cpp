@@ -244,6 +244,24 @@ TEST_F(MainWindowTest, AClosedActivityWindowActivatesTheMainWindowAgain) {
     EXPECT_EQ(main.windowTitle(), "Korvane");
 }
 
+// Back from a window, the keyboard is on a control Tab moves on from, never left on the menu
+// bar: the toolbar's first usable button, and Tab goes on to the next one.
+TEST_F(MainWindowTest, BackFromAWindowTheKeyboardIsOnAToolbarButtonTabLeaves) {
+    registerActivities();
+    MainWindow& main = load();
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    main.menuBar()->setFocus(Qt::MenuBarFocusReason);
+    main.command(4)->trigger();
+    QCoreApplication::processEvents();
+    QWidget* focused = main.focusWidget();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_TRUE(main.toolbar->isAncestorOf(focused)) << focused->metaObject()->className();
+    EXPECT_EQ(focused, main.toolbar->widgetForAction(main.toolbar->button(2)));
+    QTest::keyClick(focused, Qt::Key_Tab);
+    EXPECT_EQ(main.focusWidget(), main.toolbar->widgetForAction(main.toolbar->button(3)));
+}
+
 TEST_F(MainWindowTest, CommandsWithoutTheirWindowAreDisabled) {
     services.windows.add(2, [](Services&) { return std::make_unique<QWidget>(); });
     MainWindow& main = load();

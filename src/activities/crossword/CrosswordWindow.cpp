@@ -1,6 +1,7 @@
 // The crossword window: load, activation, exits, and the procedures that move it between states.
 #include "CrosswordWindow.h"
 
+#include "Announcement.h"
 #include "ColorNumber.h"
 #include "CrosswordBoardReading.h"
 #include "FocusMoves.h"
@@ -14,6 +15,8 @@
 #include "WindowKeys.h"
 #include "WordHelpCount.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -191,6 +194,19 @@ void CrosswordWindow::ClearTabStops() {
     setInTabOrder(gridPanels[0], false);
 }
 
+bool CrosswordWindow::leavesByTab(const QKeyEvent& key, const QWidget& control) {
+    // Tab typed in the Across list is its own key (on to the Down list); the entry box and
+    // Shift+Tab in the list give the clues' Tab stops back, so that the key moves on from there.
+    const bool backwards = key.key() == Qt::Key_Backtab ||
+                           (key.key() == Qt::Key_Tab && key.modifiers() == Qt::ShiftModifier);
+    const bool forwards = key.key() == Qt::Key_Tab && key.modifiers() == Qt::NoModifier;
+    if (!backwards && !(forwards && &control == entryBox)) {
+        return false;
+    }
+    SetClueTabStops();
+    return true;
+}
+
 void CrosswordWindow::SetClueTabStops() {
     for (QWidget* control : std::initializer_list<QWidget*>{acrossList, downList, exitButton,
                                                             checkButton, gridPanels[0]}) {
@@ -207,6 +223,15 @@ void CrosswordWindow::SetMainTabStops() {
 
 void CrosswordWindow::showHint(const QString& hint) {
     informationPanel->setCaption(hint);
+    // The hint names what the focus reached: told after it where it says more than the
+    // control's own name ("Puzzle Level" for "Level 1", not "Exit Button" for "Exit").
+    QWidget* focused = QApplication::focusWidget();
+    const QString name =
+        focused != nullptr ? QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Name)
+                           : QString();
+    if (name.isEmpty() || !hint.startsWith(name, Qt::CaseInsensitive)) {
+        Announcement::announce(*informationPanel, hint);
+    }
 }
 
 void CrosswordWindow::ShowStartHint() {
@@ -251,6 +276,7 @@ void CrosswordWindow::connectHandlers() {
     });
     connect(entryBox, &QPushButton::clicked, this, &CrosswordWindow::SubmitEntry);
     entryBox->installEventFilter(this);
+    acrossList->installEventFilter(this);
     gridPanels[0]->installEventFilter(this);
     WindowKeys::leaveEnterTo(*gridPanels[0]);
     for (int index : {0, 1}) {
@@ -337,6 +363,10 @@ bool CrosswordWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == gridPanels[0] && event->type() == QEvent::FocusIn) {
         AccessibleTable::currentCellFocused(*gridPanels[0], *boardReading_);
+    }
+    if ((watched == entryBox || watched == acrossList) && event->type() == QEvent::KeyPress &&
+        leavesByTab(*static_cast<QKeyEvent*>(event), *static_cast<QWidget*>(watched))) {
+        return false;
     }
     if (watched == entryBox && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);

@@ -15,6 +15,7 @@ class ListBox;
 class Panel3D;
 class QGroupBox;
 class QLabel;
+class QKeyEvent;
 class QPushButton;
 class QRadioButton;
 class WindowKeys;
@@ -78,6 +79,9 @@ public:
     void NotStartedMessage();
     void ResetAfterPuzzle();
     void ClearTabStops();
+    // Whether the key is Tab or Shift+Tab leaving the control (the entry box, the Across list):
+    // the clues' Tab stops are back for it to move on.
+    bool leavesByTab(const QKeyEvent& key, const QWidget& control);
     void SetClueTabStops();
     void SetMainTabStops();
 

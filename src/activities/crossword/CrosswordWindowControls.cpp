@@ -117,7 +117,9 @@ void CrosswordWindow::buildClueStrip() {
     entryBox = named(button(clueStrip, QString(), 180, 130, 1800, 226), "Command3D1");
     entryBox->setFont(boldFont(8.25));
     entryBox->setAccessibleName("Word entry");
-    entryBox->setFocusPolicy(Qt::ClickFocus);
+    // A Tab stop while it shows: Shift+Tab from the Across list reaches it, Tab and Shift+Tab
+    // leave it.
+    entryBox->setFocusPolicy(Qt::StrongFocus);
     entryBox->hide();
 }
 

@@ -11,6 +11,8 @@ struct HangmanBoard {
     static constexpr int kSlots = 13;
     static constexpr int kLetters = 26;
     static constexpr int kStages = 9;
+    // The counted miss that loses the word: one more than the figure's stages.
+    static constexpr int kMissesToLose = 10;
     static constexpr int kBlack = 0;
     static constexpr int kBlue = 1;
     static constexpr int kRed = 4;
@@ -31,7 +33,8 @@ struct HangmanBoard {
     std::array<int, kLetters> letterColour{};
     // Element s (1 to 9) = the pieces of stage s are shown.
     std::array<bool, kStages + 1> stageVisible{};
-    // The stages the misses drew; a won word shows the whole figure freed, its misses unchanged.
+    // The misses counted against the word (a doubled miss twice), of the kMissesToLose that lose
+    // it; a won word shows the whole figure freed, its misses unchanged.
     int misses = 0;
 
     bool gallowsVisible = true; // the post, beam, hook and platform

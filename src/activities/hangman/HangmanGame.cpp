@@ -11,7 +11,7 @@ namespace {
 
 // The figure is complete at its ninth stage; the tenth counted miss loses the word.
 constexpr int kLastStage = HangmanBoard::kStages;
-constexpr int kLostAt = 10;
+constexpr int kLostAt = HangmanBoard::kMissesToLose;
 
 } // namespace
 
@@ -225,7 +225,7 @@ void HangmanGame::drawStage() {
     if (stage >= 1 && stage <= kLastStage) {
         board.stageVisible[std::size_t(stage)] = true;
     }
-    board.misses = int(std::count(board.stageVisible.begin(), board.stageVisible.end(), true));
+    board.misses = MissCount;
 }
 
 void HangmanGame::pacedYields(int ms, const std::function<void(double)>& step) {

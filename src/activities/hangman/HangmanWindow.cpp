@@ -16,6 +16,7 @@
 #include "Toolbar.h"
 #include "Twips.h"
 #include "TypedKey.h"
+#include "WindowKeys.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -162,8 +163,8 @@ bool HangmanWindow::eventFilter(QObject* watched, QEvent* event) {
         const bool plain =
             (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
         const int code = typedCharacterCode(*key);
-        if (plain && widget != nullptr && (widget == this || isAncestorOf(widget)) && code >= 'a' &&
-            code <= 'z') {
+        if (plain && widget != nullptr && (widget == this || isAncestorOf(widget)) &&
+            !WindowKeys::heldByMenuBar(*widget) && code >= 'a' && code <= 'z') {
             runGuarded([this, code] { game_.KeyToLetter(code); });
             return true;
         }
@@ -195,8 +196,10 @@ void HangmanWindow::showBoard() {
             figurePieces[std::size_t(piece)]->setVisible(shown);
         }
     }
-    // Each miss draws a stage: the figure is read by the misses it shows, and told as one is drawn.
-    const QString misses = QString("%1 of %2 misses").arg(board.misses).arg(HangmanBoard::kStages);
+    // Each miss draws a stage: the figure is read by the misses counted against the word, of those
+    // that lose it, and told as one is drawn.
+    const QString misses =
+        QString("%1 of %2 misses").arg(board.misses).arg(HangmanBoard::kMissesToLose);
     if (board.misses > 0 && misses != figurePanel->accessibleDescription()) {
         Announcement::announce(*figurePanel, misses);
     }
@@ -205,7 +208,12 @@ void HangmanWindow::showBoard() {
          std::initializer_list<QWidget*>{gallowsPost, gallowsBeam, gallowsHook, gallowsPlatform}) {
         gallows->setVisible(board.gallowsVisible);
     }
+    const bool graveComing = board.graveVisible && !grave->isVisible();
     grave->setVisible(board.graveVisible);
+    // The grave a lost word ends in is told as it shows, by what its stone reads.
+    if (graveComing) {
+        Announcement::announce(*grave, kGraveStone);
+    }
     const bool bannerComing = board.bannerVisible && !winBanner->isVisible();
     winBanner->setCaption(board.bannerText);
     winBanner->setVisible(board.bannerVisible);
@@ -245,13 +253,17 @@ void HangmanWindow::tellWordPattern() {
         letters << (board.slotText[i].isEmpty() ? QStringLiteral("blank") : board.slotText[i]);
         word += board.slotText[i];
     }
-    // A whole word is told as a word, then spelled; a word in play by its letters and blanks.
-    const QString pattern = whole ? word + ": " + letters.join(", ") : letters.join(", ");
+    // A whole word is told as a word, then spelled; a word in play by its letters and blanks, and
+    // by its length while no letter is found.
+    QString pattern = whole ? word + ": " + letters.join(", ") : letters.join(", ");
+    if (word.isEmpty() && !letters.isEmpty()) {
+        pattern = QString("%1 letter word: %2").arg(game_.WordLength).arg(pattern);
+    }
     if (pattern == toldPattern_) {
         return;
     }
     toldPattern_ = pattern;
-    if (!word.isEmpty()) {
+    if (!letters.isEmpty()) {
         Announcement::announce(*letterSlots[0], pattern);
     }
 }

@@ -26,6 +26,7 @@ class HangmanWindow : public ActivityWindow, private HangmanView {
     Q_OBJECT
 public:
     static constexpr const char* kCaption = "Hangman";
+    static constexpr const char* kGraveStone = "R. I. P."; // what the grave's stone reads
     static constexpr int kColourRecord = 12;
     static constexpr qint64 kUnusableRecordColour = 12632256; // light grey
 

@@ -131,6 +131,9 @@ void HangmanWindow::buildOptionFrames() {
         auto* option = place(new QRadioButton(levels[i], wordLevelFrame), 120 + (i % 3) * 640,
                              260 + (i / 3) * 330, 620, 300);
         option->setObjectName("Option3D1");
+        // Read as the banner under the board shows the level: "Level 2 Word Level = 5 Letter
+        // Words".
+        option->setAccessibleDescription(HangmanGame::levelDescription(i));
         wordLevelOptions[std::size_t(i)] = option;
         levelOptions_->add(option);
     }
@@ -275,11 +278,11 @@ void HangmanWindow::buildGrave() {
     Panel3D* stone = panel(grave, 705, 600, 1500, 2250);
     stone->setObjectName("SSPanel6");
     stone->setBackColour(ColorNumber::palette(8));
-    Panel3D* rip = panel(stone, 150, 450, 1200, 600, "R. I. P.");
+    Panel3D* rip = panel(stone, 150, 450, 1200, 600, kGraveStone);
     rip->setObjectName("SSPanel5");
     rip->setFont(sizedFont(14, true));
     rip->setBackColour(ColorNumber::palette(7));
-    rip->setAccessibleName("R. I. P.");
+    rip->setAccessibleName(kGraveStone);
     auto* mound =
         shape(grave, ShapeControl::Kind::Oval, ColorNumber::palette(6), 300, 2700, 2310, 900);
     mound->setObjectName("Shape4");

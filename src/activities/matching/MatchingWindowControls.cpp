@@ -94,7 +94,8 @@ void MatchingWindow::buildCards() {
         const CardPlace card = designedCard(i);
         Panel3D* face = panel(cardArea, card.left, card.top, card.width, kCardHeight);
         face->setFont(sizedFont(10, true));
-        face->setAccessibleName(QString("Card %1").arg(i + 1));
+        // Unnamed: while covered the button on it names the card ("Card C"), and a screen reader
+        // reaching the button says no panel around it; turned, it reads what it shows.
         face->setObjectName("Panel3D6");
         cardFaces[std::size_t(i)] = face;
         QLabel* picture = place(new QLabel(face), designedPictureLeft(card.width), 96, 480, 515);

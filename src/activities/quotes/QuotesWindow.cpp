@@ -206,6 +206,16 @@ bool QuotesWindow::eventFilter(QObject* watched, QEvent* event) {
         if (std::find(keyButtons.begin(), keyButtons.end(), watched) != keyButtons.end()) {
             return TypePhysicalKey(key);
         }
+        if (panelMode_ == QuoteRules::WordEntry && watched->parent() == upperPanel &&
+            qobject_cast<WordBox*>(watched) != nullptr) {
+            return TypeOnEntryBox(key);
+        }
+    }
+    if (event->type() == QEvent::FocusIn && panelMode_ == QuoteRules::WordEntry &&
+        watched->parent() == upperPanel) {
+        if (auto* box = qobject_cast<WordBox*>(watched)) {
+            EntryBoxReached(box->index());
+        }
     }
     if (watched == leftToolbar && event->type() == QEvent::MouseMove) {
         const double y =

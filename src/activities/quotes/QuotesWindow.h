@@ -268,9 +268,9 @@ private:
     // A press on a box in Drag mode (source 1 upper, 2 lower): true when the box is now held,
     // highlighted, for a drag or a key to drop it.
     bool holdForDrag(int source, int k);
-    // The boxes take the focus from the keyboard in one and two panels; word entry types into
-    // them through its keyboard instead.
-    void setBoxesKeyboardPlay(bool played);
+    // The boxes take the focus from the keyboard in every mode: in one and two panels to be
+    // placed, in word entry to be read and typed into.
+    void setBoxesKeyboardPlay();
     void ClearUpperDragHighlight();
     void ClearLowerDragHighlight();
     void CancelUpperDrag();
@@ -300,6 +300,12 @@ private:
     void EditEntryWord(QString (*edit)(const QString&));
     void wordEntryEnd();
     bool TypePhysicalKey(const QKeyEvent& key);
+    // A key on an upper box in word entry: a typed character or BackSpace goes to the entry box;
+    // an open entry box reached by the keys becomes the one typed into.
+    bool TypeOnEntryBox(const QKeyEvent& key);
+    void EntryBoxReached(int k);
+    // The upper panel's box that has the focus, if one has it.
+    WordBox* focusedUpperBox() const;
     bool StartButtonKeyDown(const QKeyEvent& key);
 
     // The Hall of Fame.

@@ -151,6 +151,8 @@ void QuotesWindow::buildPanels() {
         upperBoxes.at(std::size_t(i)) = new WordBox(i, upperPanel);
         lowerBoxes.at(std::size_t(i)) = new WordBox(i, lowerPanel);
         upperBoxes.at(std::size_t(i))->setObjectName("Label1");
+        // Word entry types into the upper boxes the keys reach.
+        upperBoxes.at(std::size_t(i))->installEventFilter(this);
         lowerBoxes.at(std::size_t(i))->setObjectName("Label2");
         upperBoxes.at(std::size_t(i))->hide();
         lowerBoxes.at(std::size_t(i))->hide();
@@ -214,6 +216,8 @@ void QuotesWindow::buildButtonBar() {
 
     movesHeading = panel(buttonBar, 100, 4720, 1470, 300, "# Moves");
     movesHeading->setObjectName("Panel3D11");
+    // What the column counts changes with the mode ("# Entries" in word entry): told as it does.
+    movesHeading->setLive(true);
     moveCount = panel(buttonBar, 100, 5020, 1470, 380, "0");
     moveCount->setObjectName("Panel3D13");
     moveCount->setAccessibleName("Moves");
@@ -265,6 +269,10 @@ void QuotesWindow::buildDisplayOptionPanel() {
     quoteNumberPanel = panel(quotesFrame, 150, 780, 1500, 450, "1");
     quoteNumberPanel->setObjectName("Panel3D26");
     quoteNumberPanel->setAccessibleName("Quote number");
+    // Increase and Decrease leave the focus on themselves: the number they change is told, and
+    // Tab reaches it between them to be read again.
+    quoteNumberPanel->setLive(true, true);
+    quoteNumberPanel->setFocusPolicy(Qt::TabFocus);
     decreaseButton = button(quotesFrame, "&Decrease", 150, 1330, 1500, 400);
     decreaseButton->setObjectName("Command8");
     quoteOrderOptions =

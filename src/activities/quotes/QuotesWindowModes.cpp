@@ -1,6 +1,7 @@
 // The quote order with the Display Option panel, the panel modes and the words per box.
 #include "QuotesWindow.h"
 
+#include "Announcement.h"
 #include "GridControl.h"
 #include "OptionGroup.h"
 #include "Panel3D.h"
@@ -48,6 +49,13 @@ void QuotesWindow::ToggleDisplayOptions() {
     SetQuoteControls(false);
     checkButton->setEnabled(false);
     wordsFrame->setEnabled(false);
+    // The focus on OK tells nothing of the panel: what it offers is told as it opens.
+    QStringList offered{displayOptionPanel->accessibleName(),
+                        QString(quotesFrame->title()).remove('&').trimmed()};
+    for (int option = 0; option < quoteOrderOptions->count(); ++option) {
+        offered << quoteOrderOptions->button(option)->text();
+    }
+    Announcement::announce(*displayOptionPanel, offered.join(". "));
 }
 
 void QuotesWindow::CloseDisplayOptions() {
@@ -182,7 +190,7 @@ void QuotesWindow::ApplyPanelMode() {
     state_.TimerOption = 1;
     timerOptions->select(0);
     QuoteRules::clearReportTable(state_);
-    setBoxesKeyboardPlay(!wordEntry);
+    setBoxesKeyboardPlay();
     if (wordEntry) {
         movesHeading->setCaption("# Entries");
         state_.WordsPerBox = 1;

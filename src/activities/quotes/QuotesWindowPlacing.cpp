@@ -31,6 +31,8 @@ void QuotesWindow::HideModeBanner() {
 void QuotesWindow::ShowModeBanner() {
     modeBanner->show();
     modeBanner->raise();
+    // The mode the banner names is told as it shows; a caption set after this is told instead.
+    Announcement::announce(*modeBanner, modeBanner->shownText());
 }
 
 void QuotesWindow::ShowAccuracyFlood(int percent) {
@@ -222,13 +224,10 @@ void QuotesWindow::KeyLowerBox(int k) {
     holdForDrag(2, k);
 }
 
-void QuotesWindow::setBoxesKeyboardPlay(bool played) {
+void QuotesWindow::setBoxesKeyboardPlay() {
     for (int i = 0; i < QuoteState::kBoxes; ++i) {
-        upperBoxes.at(std::size_t(i))->setKeyboardPlay(played);
-        lowerBoxes.at(std::size_t(i))->setKeyboardPlay(played);
-    }
-    if (!played) {
-        return;
+        upperBoxes.at(std::size_t(i))->setKeyboardPlay(true);
+        lowerBoxes.at(std::size_t(i))->setKeyboardPlay(true);
     }
     // Tab goes through the upper panel's boxes, then the lower panel's, each in reading order.
     // Qt orders only focusable widgets, so the order is set once the boxes take the focus.
@@ -276,6 +275,10 @@ void QuotesWindow::DropOnUpperBox(int t) {
         const QString moving = source->text();
         source->setText(target->text());
         target->setText(moving);
+        // The words swapped into the box picked up are told with it: the focus is on the other.
+        if (!source->text().isEmpty()) {
+            Announcement::announce(*source, source->placeAndText());
+        }
         source->setForeCode(0);
         target->setForeCode(0);
         target->setBackCode(15);

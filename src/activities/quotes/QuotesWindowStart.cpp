@@ -249,9 +249,7 @@ void QuotesWindow::StartNextQuote() {
         AvoidCorrectStart(panelMode_ == QuoteRules::OnePanel ? upperBoxes : lowerBoxes);
     }
     showAuthorLabels();
-    if (!wordEntry) {
-        announceBoxesToPlace();
-    }
+    announceBoxesToPlace();
     QCoreApplication::processEvents();
     program_.NormalPointer();
 }
@@ -358,15 +356,16 @@ void QuotesWindow::showAuthorLabels() {
 }
 
 void QuotesWindow::announceBoxesToPlace() {
-    // The focus goes to Check, which tells nothing of the quote: a screen reader hears that its
-    // boxes are there to place, and where, the keys reaching them by Tab, and the words they
-    // hold in the order Tab reaches them, as a sighted player reads them over before placing.
-    const bool onePanel = panelMode_ == QuoteRules::OnePanel;
-    QWidget* panel = onePanel ? upperPanel : lowerPanel;
-    const std::array<WordBox*, 67>& boxes = onePanel ? upperBoxes : lowerBoxes;
+    // The focus goes to Check, or to the keyboard of word entry, which tell nothing of the quote:
+    // a screen reader hears that its boxes are there to place or fill, and where, the keys
+    // reaching them by Tab, and what they show in the order Tab reaches them (a word, or an entry
+    // box's place and length), as a sighted player reads them over before playing.
+    const bool upper = panelMode_ != QuoteRules::TwoPanels;
+    QWidget* panel = upper ? upperPanel : lowerPanel;
+    const std::array<WordBox*, 67>& boxes = upper ? upperBoxes : lowerBoxes;
     QStringList words;
     for (int box = 0; box < state_.BoxCount; ++box) {
-        words << boxes.at(std::size_t(box))->text().trimmed();
+        words << boxes.at(std::size_t(box))->shownText().trimmed();
     }
     Announcement::announce(*panel, QString("%1: %2 word boxes in the %3: %4.")
                                        .arg(upperAuthor->text().trimmed())
@@ -476,7 +475,11 @@ void QuotesWindow::ShowPanelDirections() {
         label->show();
     };
     showDirections(upperBoxes[66], upperPanel, upper, top);
+    QString told = upperBoxes[66]->text();
     if (panelMode_ == QuoteRules::TwoPanels) {
         showDirections(lowerBoxes[66], lowerPanel, state_.ResultText, 600);
+        told += '\n' + lowerBoxes[66]->text();
     }
+    // The directions of the mode are read as they show, the focus staying where it was.
+    Announcement::announce(*upperBoxes[66], told);
 }

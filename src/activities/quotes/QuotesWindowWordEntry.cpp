@@ -10,6 +10,7 @@
 #include "WordBox.h"
 #include "WordEntryRules.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -141,8 +142,19 @@ void QuotesWindow::moveToEntryBox(int step) {
     markEntryBox(true);
 }
 
+WordBox* QuotesWindow::focusedUpperBox() const {
+    auto* box = qobject_cast<WordBox*>(QApplication::focusWidget());
+    return box != nullptr && box->parentWidget() == upperPanel ? box : nullptr;
+}
+
 void QuotesWindow::markEntryBox(bool current) {
     WordBox* box = upperBoxes.at(std::size_t(CurrentEntryBox));
+    // Typing on a box of the quote goes on in the entry box that follows: the focus goes along,
+    // before the box is marked, so that a screen reader hears the box reached once.
+    if (const WordBox* focused = focusedUpperBox();
+        current && focused != nullptr && focused != box) {
+        box->setFocus(Qt::OtherFocusReason);
+    }
     box->setBackCode(current ? WordBox::kCurrentBackCode : 15);
     box->setCurrent(current);
 }
@@ -216,7 +228,8 @@ void QuotesWindow::EditEntryWord(QString (*edit)(const QString&)) {
     WordBox* box = upperBoxes.at(std::size_t(CurrentEntryBox));
     box->setText(edit(box->text()));
     Announcement::announce(*box, box->placeAndText());
-    if (box->text().size() > 1) {
+    // The buttons give the keyboard to the keys again; typing on the box keeps it there.
+    if (box->text().size() > 1 && focusedUpperBox() == nullptr) {
         focusFirstKey();
     }
 }
@@ -267,6 +280,30 @@ bool QuotesWindow::TypePhysicalKey(const QKeyEvent& key) {
     default:
         return true; // a key the keyboard does not have does nothing
     }
+}
+
+bool QuotesWindow::TypeOnEntryBox(const QKeyEvent& key) {
+    const WordEntryRules::KeyAction action = WordEntryRules::mapKey(key.key(), key.modifiers());
+    if (action.kind != WordEntryRules::KeyAction::Type &&
+        action.kind != WordEntryRules::KeyAction::BackSpace) {
+        return false; // Tab, the arrows, Enter and Space are the box's own
+    }
+    if (action.kind == WordEntryRules::KeyAction::Type) {
+        TypeKey(action.keyIndex);
+    } else {
+        BackSpaceInWord();
+    }
+    return true;
+}
+
+void QuotesWindow::EntryBoxReached(int k) {
+    if (startButton->text() == "&Next" || k >= state_.BoxCount ||
+        state_.EntryState.at(std::size_t(k)) == 0 || k == CurrentEntryBox) {
+        return;
+    }
+    markEntryBox(false);
+    CurrentEntryBox = k;
+    markEntryBox(true);
 }
 
 bool QuotesWindow::StartButtonKeyDown(const QKeyEvent& key) {

@@ -111,7 +111,8 @@ void WordBox::setCurrent(bool current) {
         changed.focused = true;
         QAccessibleStateChangeEvent stateChange(this, changed);
         QAccessible::updateAccessibility(&stateChange);
-        if (current) {
+        // A box that has the focus itself was told as it took it.
+        if (current && !hasFocus()) {
             QAccessibleEvent focus(this, QAccessible::Focus);
             QAccessible::updateAccessibility(&focus);
         }

@@ -12,6 +12,7 @@
 #include "ToDoPrintPanel.h"
 #include "ToDoSpellCheck.h"
 #include "Twips.h"
+#include "WindowKeys.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -192,7 +193,8 @@ bool ToDoWindow::eventFilter(QObject* watched, QEvent* event) {
     QWidget* keyTarget =
         QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : this;
     if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !watched->isWidgetType() ||
-        static_cast<QWidget*>(watched)->window() != this || watched != keyTarget) {
+        static_cast<QWidget*>(watched)->window() != this || watched != keyTarget ||
+        WindowKeys::heldByMenuBar(*watched)) {
         return ActivityWindow::eventFilter(watched, event);
     }
     const auto* key = static_cast<QKeyEvent*>(event);

@@ -244,7 +244,9 @@ TEST_F(HangmanWindowTest, TheMessagesTheBannerAndTheCountsAreTold) {
     open();
     heard.clear();
     startWord(1, 30); // DATA
-    EXPECT_EQ(heard.announcements(), QStringList{"Please Click a Letter or Type a Letter."});
+    // The word's length is told as its blanks show, before any letter is found.
+    EXPECT_EQ(heard.announcements(), QStringList({"Please Click a Letter or Type a Letter.",
+                                                  "4 letter word: blank, blank, blank, blank"}));
     // Each letter is told as it is checked, then the message, then the verdict: each heard by a
     // screen reader still busy with the one before.
     // A find tells the word's letters as they now show, a miss the figure's count of the misses
@@ -253,7 +255,7 @@ TEST_F(HangmanWindowTest, TheMessagesTheBannerAndTheCountsAreTold) {
         char letter;
         QStringList afterTheLetter;
     } guesses[] = {{'d', {"D, blank, blank, blank", "Very Good!!! At Least One Letter Was Found!"}},
-                   {'x', {"SORRY!!! No Matching Letters Were Found!", "1 of 9 misses"}}};
+                   {'x', {"SORRY!!! No Matching Letters Were Found!", "1 of 10 misses"}}};
     for (const auto& guess : guesses) {
         heard.clear();
         type(QString(guess.letter));
@@ -275,20 +277,32 @@ TEST_F(HangmanWindowTest, TheMessagesTheBannerAndTheCountsAreTold) {
     }
     EXPECT_LT(told.indexOf(window->winBanner->shownText()), told.indexOf("Click Next To Continue"));
     // The freed figure shows whole; it is still read, and was told, by the misses made.
-    EXPECT_EQ(spokenDescription(window->figurePanel), "1 of 9 misses");
-    EXPECT_FALSE(told.join('\n').contains("9 of 9"));
+    EXPECT_EQ(spokenDescription(window->figurePanel), "1 of 10 misses");
+    EXPECT_FALSE(told.join('\n').contains("9 of"));
 }
 
-// The figure is read by the misses it shows, of the nine that hang the figure.
-TEST_F(HangmanWindowTest, AScreenReaderReadsTheFiguresMisses) {
+// The figure is read by the misses counted against the word, of the ten that lose it: the
+// ninth leaves one guess, the tenth loses; on level 5 a first miss counts twice.
+TEST_F(HangmanWindowTest, AScreenReaderReadsTheMissesLeft) {
     open();
     startWord(1, 1); // ACID
     EXPECT_EQ(spokenName(window->figurePanel), "Hangman figure");
-    EXPECT_EQ(spokenDescription(window->figurePanel), "0 of 9 misses");
+    EXPECT_EQ(spokenDescription(window->figurePanel), "0 of 10 misses");
     type("bea");
-    EXPECT_EQ(spokenDescription(window->figurePanel), "2 of 9 misses");
+    EXPECT_EQ(spokenDescription(window->figurePanel), "2 of 10 misses");
     type("fghjklm");
-    EXPECT_EQ(spokenDescription(window->figurePanel), "9 of 9 misses");
+    EXPECT_EQ(spokenDescription(window->figurePanel), "9 of 10 misses");
+    EXPECT_EQ(window->wordsWrongCount->caption(), "0");
+    type("n");
+    EXPECT_EQ(spokenDescription(window->figurePanel), "10 of 10 misses");
+    EXPECT_EQ(window->wordsWrongCount->caption(), "1");
+
+    window->wordLevelOptions[4]->click();
+    EXPECT_EQ(spokenDescription(window->wordLevelOptions[4]),
+              "Level 5 Word Level = 10 or more Letter Words");
+    startWord(5, 1);
+    type("q");
+    EXPECT_EQ(spokenDescription(window->figurePanel), "2 of 10 misses");
 }
 
 TEST_F(HangmanWindowTest, OnlySmallLettersGuessAndAltHIsTheHelpMenu) {

@@ -133,11 +133,13 @@ TEST_F(MatchingWindowTest, OnePlayerPlaysALevelOneGameToItsEndAndReadsTheReport)
     EXPECT_EQ(window->scores[0]->caption(), "1");
     EXPECT_EQ(before.secsTo(fake.clock.current), 2); // two seconds after "99"
     EXPECT_TRUE(window->cardButtons[first]->isVisible());
-    // Covered again, the cards tell a screen reader nothing of their faces.
+    // Covered again, the cards tell a screen reader nothing of their faces, and the face around
+    // the button that names the card is not read as a panel of its own.
     for (int card : {first, second}) {
-        EXPECT_EQ(spokenName(window->cardFaces[std::size_t(card)]),
-                  QString("Card %1").arg(card + 1));
+        EXPECT_EQ(spokenName(window->cardFaces[std::size_t(card)]), "");
         EXPECT_EQ(spokenDescription(window->cardFaces[std::size_t(card)]), "");
+        EXPECT_EQ(spokenName(window->cardButtons[std::size_t(card)]),
+                  "Card " + window->cardButtons[std::size_t(card)]->text().mid(1));
     }
     EXPECT_EQ(window->cardButtons[first]->text(), "&A");
     click(first);

@@ -181,9 +181,10 @@ TEST_F(QuotesKeyboardTest, EveryKeyOnABoxIsHeard) {
         {upper(0), Qt::Key_Space, correct(0)},
         {lower(2), Qt::Key_Return, correct(1) + ", picked up"},
         {upper(2), Qt::Key_Return, correct(1)},
-        // One held in the upper panel and put onto another there: the two change places.
+        // One held in the upper panel and put onto another there: the two change places, and
+        // the words that went to the box picked up are told with it.
         {upper(2), Qt::Key_Return, correct(1) + ", picked up"},
-        {upper(0), Qt::Key_Return, correct(1)},
+        {upper(0), Qt::Key_Return, "Word box 3, " + correct(0) + '\n' + correct(1)},
     };
     for (const Key& key : keys) {
         focusBox(key.box);

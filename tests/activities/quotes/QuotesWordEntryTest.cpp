@@ -37,6 +37,41 @@ protected:
     QStringList shownSince(qsizetype first) const { return fake.dialogs.shownTexts().mid(first); }
 };
 
+// The quote's boxes are Tab stops in word entry, read by what they show: Tab reaches them, and
+// the arrows go through them. An entry box the keys
+// reach is the one typed into, and typing on it goes on, with the focus, in the next one.
+TEST_F(QuotesWordEntryTest, TheBoxesAreReachedByKeysAndTypedInto) {
+    window->groupingActions[0]->trigger();
+    selectQuote(5);
+    click(window->startButton);
+    ASSERT_EQ(window->state().BoxCount, 19);
+    ASSERT_EQ(QApplication::focusWidget(), window->keyButtons[0]);
+    AccessibilityEvents screenReader; // listening, as the boxes are read
+    // Tab from the keyboard comes round to the boxes of the quote.
+    auto* reached = qobject_cast<WordBox*>(QApplication::focusWidget());
+    for (int tabs = 0; tabs < 100 && reached == nullptr; ++tabs) {
+        press(Qt::Key_Tab);
+        reached = qobject_cast<WordBox*>(QApplication::focusWidget());
+    }
+    ASSERT_NE(reached, nullptr);
+    while (reached != upper(16)) {
+        press(reached->index() > 16 ? Qt::Key_Left : Qt::Key_Right);
+        reached = qobject_cast<WordBox*>(QApplication::focusWidget());
+        ASSERT_NE(reached, nullptr);
+    }
+    EXPECT_EQ(window->currentEntryBox(), 16);
+    EXPECT_EQ(spokenName(upper(16)), "Word box 17, empty, 3 characters");
+    for (int key : {Qt::Key_A, Qt::Key_N, Qt::Key_D}) {
+        press(key);
+    }
+    EXPECT_EQ(upper(16)->text(), "AND");
+    // Filled, it hands on to the first open box, and the focus goes along.
+    EXPECT_EQ(window->currentEntryBox(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), upper(0));
+    press(Qt::Key_I);
+    EXPECT_EQ(upper(0)->text(), "I");
+}
+
 // Quote 5, "A house divided against itself cannot stand. I believe this government cannot
 // endure, permanently half slave and half free.", under "3 Letters or Less" hides "A" (box 0),
 // "I" (box 7) and "and" (box 16).

@@ -242,7 +242,7 @@ TEST_F(DateWindowTest, SteppingOrTypingADateTellsNoFocusMoveToTheMonthView) {
     QTest::keyClick(days, Qt::Key_Right);
     ASSERT_FALSE(heard.focusMoves().isEmpty());
     EXPECT_EQ(heard.focusMoves().last().object, days);
-    EXPECT_EQ(heard.focusMoves().last().name, "Tuesday, 12 November 2030");
+    EXPECT_EQ(heard.focusMoves().last().name, "Tuesday, November 12, 2030");
 }
 
 // The month view's table of days reads as the month it shows, told to a screen reader as the

@@ -16,6 +16,7 @@
 #include "TextContrast.h"
 #include "Toolbar.h"
 #include "Twips.h"
+#include "WindowKeys.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -149,7 +150,7 @@ void PlannerWindow::SaveWithoutAsking() {
 
 bool PlannerWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType() ||
-        static_cast<QWidget*>(watched)->window() != this) {
+        static_cast<QWidget*>(watched)->window() != this || WindowKeys::heldByMenuBar(*watched)) {
         return ActivityWindow::eventFilter(watched, event);
     }
     const auto* key = static_cast<QKeyEvent*>(event);

@@ -11,6 +11,7 @@
 #include "StatusBar.h"
 #include "Twips.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -169,8 +170,11 @@ void PlannerWindow::ShowSelectedDate() {
         return;
     }
     datePanel->setCaption(date);
-    // The day page's heading: the day whose entries now show, told as the month view moves.
-    Announcement::announce(*datePanel, date);
+    // The day page's heading: the day whose entries now show, told as the month view moves; the
+    // month view that has the focus reads the day itself.
+    if (!datePicker->isAncestorOf(QApplication::focusWidget())) {
+        Announcement::announce(*datePanel, date);
+    }
 }
 
 void PlannerWindow::DisableEntryCommands() {
