@@ -8,8 +8,9 @@
 
 namespace {
 
+// A day reads as the program writes dates everywhere: "Saturday, December 12, 2026".
 QString dayRead(const QDate& date) {
-    return QLocale::c().toString(date, "dddd, d MMMM yyyy");
+    return QLocale::c().toString(date, "dddd, MMMM d, yyyy");
 }
 
 // Every way the calendar lays its days out: each first weekday families use, day names and week
