@@ -1,7 +1,9 @@
 // Every window of the program, each game in play and each print panel, on this screen: as the
 // window opens over the full-screen main window, resized to a wide and to a tall shape, and
-// maximised again. Nothing is cut by what holds it or by the window, no two controls overlap,
-// every caption shows whole, text grows with the window, and the crossword's cells are square.
+// maximised again; and as it opens over the smaller display's window. Nothing is cut by what holds
+// it or by the window, no two controls overlap, every caption shows whole, every toolbar button
+// shows, a backdrop picture fills its room, text grows with the window, and the crossword's cells
+// are square.
 #include "CaptionCuts.h"
 #include "CrosswordWindow.h"
 #include "ElasticResizer.h"
@@ -27,13 +29,18 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QFontInfo>
+#include <QLineEdit>
+#include <QMainWindow>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <QTextDocument>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -176,9 +183,12 @@ QStringList cutControls(const QWidget& window, const QWidgetList& controls) {
 // Whether a control lies wholly within a sibling's outline that is drawn to be stacked with: a
 // label on its picture or panel, an edit over its list's box, a card's picture under its cover.
 // A view that scrolls what it shows (a print preview, a list, a grid) is none: what stands on it
-// covers its content and its frame.
+// covers its content and its frame. Nor is a label's text: what stands on it hides letters.
 bool stackedWith(const QRect& shown, const QWidget& outer, int edge) {
+    const auto* label = qobject_cast<const QLabel*>(&outer);
     return qobject_cast<const QAbstractScrollArea*>(&outer) == nullptr &&
+           (label == nullptr || label->text().trimmed().isEmpty() ||
+            !shownPart(outer).intersects(shown)) &&
            inside(outer.geometry(), shown, edge);
 }
 
@@ -243,11 +253,32 @@ QStringList overlappingControls(const QWidget& window, const QWidgetList& contro
     return overlaps;
 }
 
+// The room a line box leaves its text: inside its frame, its text margins and the two pixels
+// the box keeps free on either side.
+int textRoomOf(const QLineEdit& box) {
+    QStyleOptionFrame frame;
+    frame.initFrom(&box);
+    frame.rect = box.rect();
+    frame.lineWidth =
+        box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, &box) : 0;
+    const QRect contents = box.style()->subElementRect(QStyle::SE_LineEditContents, &frame, &box);
+    const QMargins margins = box.textMargins();
+    return contents.width() - margins.left() - margins.right() - 2 * 2;
+}
+
 QStringList cutCaptions(const QWidgetList& controls) {
     QStringList cuts;
     for (const QWidget* control : controls) {
         if (const QString cut = CaptionCuts::cutIn(*control); !cut.isEmpty()) {
             cuts.append(cut);
+        }
+        // A box that the window fills and the person cannot scroll by typing shows it whole.
+        if (const auto* box = qobject_cast<const QLineEdit*>(control);
+            box != nullptr && box->isReadOnly() && !box->text().isEmpty()) {
+            const int needed = box->fontMetrics().horizontalAdvance(box->text());
+            if (needed > textRoomOf(*box)) {
+                cuts.append(CaptionCuts::describe(*box, box->text(), needed, textRoomOf(*box)));
+            }
         }
     }
     return cuts;
@@ -316,11 +347,84 @@ QStringList unevenCells(const QWidget& window) {
     return uneven;
 }
 
+// The options of one group show their captions in one size: one fitted smaller than its
+// neighbours had too little room.
+QStringList unevenOptions(const QWidgetList& controls) {
+    QStringList uneven;
+    for (const QWidget* control : controls) {
+        const auto* option = qobject_cast<const QAbstractButton*>(control);
+        if (option == nullptr || !option->isCheckable() || option->text().isEmpty()) {
+            continue;
+        }
+        for (const QWidget* other : controls) {
+            const auto* neighbour = qobject_cast<const QAbstractButton*>(other);
+            if (neighbour != nullptr && neighbour->isCheckable() &&
+                neighbour->parentWidget() == option->parentWidget() &&
+                neighbour->metaObject() == option->metaObject() &&
+                option->font().pointSizeF() < neighbour->font().pointSizeF() - 0.25) {
+                uneven.append(QStringLiteral("%1 \"%2\" in %3 points beside \"%4\" in %5")
+                                  .arg(name(*option), option->text())
+                                  .arg(option->font().pointSizeF())
+                                  .arg(neighbour->text())
+                                  .arg(neighbour->font().pointSizeF()));
+                break;
+            }
+        }
+    }
+    return uneven;
+}
+
+// A toolbar too narrow for its buttons puts the last ones behind its chevron, out of sight.
+QStringList buttonsBehindChevron(const QWidget& window) {
+    QStringList hidden;
+    for (const QToolBar* bar : window.findChildren<QToolBar*>()) {
+        const auto* chevron = bar->findChild<QToolButton*>("qt_toolbar_ext_button");
+        if (!bar->isVisibleTo(&window) || chevron == nullptr || !chevron->isVisibleTo(bar)) {
+            continue;
+        }
+        QStringList behind;
+        for (QAction* action : bar->actions()) {
+            const QWidget* button = bar->widgetForAction(action);
+            if (action->isVisible() && button != nullptr && !button->isVisibleTo(bar)) {
+                behind.append(action->toolTip());
+            }
+        }
+        hidden.append(QStringLiteral("toolbar %1 of %2 pixels hides %3 behind its chevron")
+                          .arg(bar->objectName())
+                          .arg(bar->width())
+                          .arg(behind.join(", ")));
+    }
+    return hidden;
+}
+
+// A picture laid under everything else in the window's own area (a dialog, a main window's
+// central area) is the window's backdrop: it fills the area, with no bare bands beside it.
+QStringList backdropsNotFilling(const QWidget& window, const QWidgetList& controls) {
+    const auto* main = qobject_cast<const QMainWindow*>(&window);
+    const QWidget* area = main != nullptr ? main->centralWidget() : &window;
+    QStringList bare;
+    for (const QWidget* control : controls) {
+        const auto* picture = qobject_cast<const QLabel*>(control);
+        const QWidget* container = control->parentWidget();
+        if (picture == nullptr || container != area || picture->pixmap().isNull() ||
+            container->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly) != control) {
+            continue;
+        }
+        if (!picture->geometry().contains(container->contentsRect())) {
+            bare.append(QStringLiteral("picture %1 %2 leaves bare the rest of %3 %4")
+                            .arg(name(*picture), where(picture->geometry()), name(*container),
+                                 where(container->contentsRect())));
+        }
+    }
+    return bare;
+}
+
 QStringList faultsOf(QWidget& window) {
     const QWidgetList controls = shownControls(window);
     return cutControls(window, controls) + overlappingControls(window, controls) +
            cutCaptions(controls) + textNotGrown(window, controls) + lowTitleBars(controls) +
-           unevenCells(window);
+           unevenCells(window) + unevenOptions(controls) + buttonsBehindChevron(window) +
+           backdropsNotFilling(window, controls);
 }
 
 // A state of the window to look at: as opened, or a game in play.
@@ -416,10 +520,19 @@ const std::vector<Opening>& openings() {
             {"Planner",
              toolbarButton(12),
              {kOpened,
+              {"a time being picked",
+               [](QWidget& window) {
+                   QTest::mouseClick(static_cast<PlannerWindow&>(window).timeBoxes[0],
+                                     Qt::LeftButton);
+               }},
               {"month view",
                [](QWidget& window) { static_cast<PlannerWindow&>(window).ViewEntireMonth(); }}}},
             {"ToDo", toolbarButton(13), {kOpened}},
-            {"Dates", toolbarButton(14), {kOpened}},
+            {"Dates",
+             toolbarButton(14),
+             {kOpened},
+             // The longest month's name in the month box.
+             [](FakePlatform& fake) { fake.clock.current.setDate(QDate(2026, 9, 30)); }},
             {"Calendar", toolbarButton(15), {kOpened}},
             {"FamilyNames", toolbarButton(16), {kOpened}},
             {"SoundInformation", toolbarButton(17), {kOpened}},
@@ -443,6 +556,10 @@ const std::vector<Opening>& openings() {
     return all;
 }
 
+// The two ways the program shows its windows: over the whole screen, where a person may resize
+// them by hand, and in the smaller display's window of 800 by 600 at the screen's scale.
+enum class Display { FullScreen, Smaller };
+
 class WholeInProportion : public ::testing::TestWithParam<Opening> {
 protected:
     WholeInProportion() {
@@ -450,8 +567,9 @@ protected:
         registerWindows(services.windows);
     }
 
-    // The faults of the window as it stands now, and after each change of its size.
-    QStringList faultsAtEverySize(QWidget& window, const QString& stage) {
+    // The faults of the window as it stands now, and, on the full screen, after each change of
+    // its size.
+    QStringList faultsAtEverySize(QWidget& window, const QString& stage, Display display) {
         // Other shapes of the window than the screen's, none smaller than the designs.
         const QSize screen = window.screen()->availableGeometry().size();
         const QSize wide = QSize(screen.width(), screen.height() * 2 / 3).expandedTo(kDesigned);
@@ -480,20 +598,60 @@ protected:
                                  .arg(window.height())
                                  .arg(fault));
             }
+            // The smaller display's window keeps its size: the resizing is the full screen's.
+            if (display == Display::Smaller) {
+                break;
+            }
         }
         return found;
     }
 
-    QStringList faultsOfEveryStage(QWidget& window, const Opening& opening) {
+    QStringList faultsOfEveryStage(QWidget& window, const Opening& opening, Display display) {
         QStringList found;
         for (const Stage& stage : opening.stages) {
             if (stage.enter) {
                 stage.enter(window);
                 settle();
             }
-            found += faultsAtEverySize(window, stage.name);
+            found += faultsAtEverySize(window, stage.name, display);
         }
         return found;
+    }
+
+    void expectWholeIn(Display display) {
+        const Opening& opening = GetParam();
+        if (opening.files) {
+            opening.files(fake);
+        }
+        settingsFile(fake.folder, SettingsFile::GColor3)
+            .writeText(35, display == Display::Smaller ? "Yes" : "No");
+        MainWindow main(services);
+        main.Form_Load();
+        main.show();
+        settle();
+
+        QStringList found;
+        bool opened = opening.open == nullptr;
+        if (opened) {
+            found = faultsOfEveryStage(main, opening, display);
+        } else {
+            fake.modal.scripts.push_back([&](QWidget& window) {
+                settle();
+                window.activateWindow();
+                settle();
+                opened = true;
+                found = faultsOfEveryStage(window, opening, display);
+            });
+            opening.open(main, services);
+            settle();
+        }
+        EXPECT_TRUE(opened) << opening.name << " did not open";
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        EXPECT_TRUE(found.isEmpty())
+            << opening.name << (display == Display::Smaller ? " in the smaller display" : "")
+            << " on a screen of " << screen->size().width() << "x" << screen->size().height()
+            << " at " << screen->devicePixelRatio() * 100 << " %:\n"
+            << found.join('\n').toStdString();
     }
 
     FakePlatform fake;
@@ -501,37 +659,11 @@ protected:
 };
 
 TEST_P(WholeInProportion, EveryControlShowsWholeAtEverySize) {
-    const Opening& opening = GetParam();
-    if (opening.files) {
-        opening.files(fake);
-    }
-    settingsFile(fake.folder, SettingsFile::GColor3).writeText(35, "No");
-    MainWindow main(services);
-    main.Form_Load();
-    main.show();
-    settle();
+    expectWholeIn(Display::FullScreen);
+}
 
-    QStringList found;
-    bool opened = opening.open == nullptr;
-    if (opened) {
-        found = faultsOfEveryStage(main, opening);
-    } else {
-        fake.modal.scripts.push_back([&](QWidget& window) {
-            settle();
-            window.activateWindow();
-            settle();
-            opened = true;
-            found = faultsOfEveryStage(window, opening);
-        });
-        opening.open(main, services);
-        settle();
-    }
-    EXPECT_TRUE(opened) << opening.name << " did not open";
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    EXPECT_TRUE(found.isEmpty()) << opening.name << " on a screen of " << screen->size().width()
-                                 << "x" << screen->size().height() << " at "
-                                 << screen->devicePixelRatio() * 100 << " %:\n"
-                                 << found.join('\n').toStdString();
+TEST_P(WholeInProportion, EveryControlShowsWholeInTheSmallerDisplay) {
+    expectWholeIn(Display::Smaller);
 }
 
 INSTANTIATE_TEST_SUITE_P(, WholeInProportion, ::testing::ValuesIn(openings()),
