@@ -4,6 +4,7 @@
 // it or by the window, no two controls overlap, every caption shows whole, every toolbar button
 // shows, a backdrop picture fills its room, text grows with the window, and the crossword's cells
 // are square.
+#include "ActivityWindow.h"
 #include "CaptionCuts.h"
 #include "CrosswordWindow.h"
 #include "ElasticResizer.h"
@@ -44,6 +45,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -419,12 +421,46 @@ QStringList backdropsNotFilling(const QWidget& window, const QWidgetList& contro
     return bare;
 }
 
+// An activity window's working area (the largest control of its central area, a backdrop aside)
+// stands in the middle of the window, however wide the side toolbars beside it, or as near to it
+// as the area lets it: the designs set it at most a few design pixels to one side.
+QStringList offCentre(const QWidget& window) {
+    constexpr double kDesignedShift = 5;
+    const auto* activity = qobject_cast<const ActivityWindow*>(&window);
+    const QWidget* area = activity != nullptr ? activity->centralWidget() : nullptr;
+    if (area == nullptr) {
+        return {};
+    }
+    const QWidget* working = nullptr;
+    const auto size = [](const QWidget* widget) { return widget->width() * widget->height(); };
+    for (const QWidget* control : area->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->isVisibleTo(&window) && !blank(*control) && control->width() < area->width() &&
+            (working == nullptr || size(control) > size(working))) {
+            working = control;
+        }
+    }
+    if (working == nullptr) {
+        return {};
+    }
+    const int half = working->width() / 2;
+    const int middle = std::clamp(window.width() / 2, area->x() + half,
+                                  std::max(area->x() + half, area->x() + area->width() - half));
+    const int shift = area->x() + working->x() + half - middle;
+    if (std::abs(shift) <= kDesignedShift * scaleOf(window) + 1) {
+        return {};
+    }
+    return {QStringLiteral("%1 %2 stands %3 pixels %4 of the window's middle")
+                .arg(name(*working), where(working->geometry()))
+                .arg(std::abs(shift))
+                .arg(shift < 0 ? "left" : "right")};
+}
+
 QStringList faultsOf(QWidget& window) {
     const QWidgetList controls = shownControls(window);
     return cutControls(window, controls) + overlappingControls(window, controls) +
            cutCaptions(controls) + textNotGrown(window, controls) + lowTitleBars(controls) +
-           unevenCells(window) + unevenOptions(controls) + buttonsBehindChevron(window) +
-           backdropsNotFilling(window, controls);
+           unevenCells(window) + unevenOptions(controls) + offCentre(window) +
+           buttonsBehindChevron(window) + backdropsNotFilling(window, controls);
 }
 
 // A state of the window to look at: as opened, or a game in play.
