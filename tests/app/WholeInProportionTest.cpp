@@ -331,6 +331,27 @@ QStringList lowTitleBars(const QWidgetList& controls) {
     return low;
 }
 
+// A month calendar's arrows grow with its letters, as its title does.
+QStringList smallArrows(const QWidgetList& controls) {
+    QStringList small;
+    for (const QWidget* control : controls) {
+        const auto* calendar = qobject_cast<const QCalendarWidget*>(control);
+        if (calendar == nullptr) {
+            continue;
+        }
+        for (const char* arrowName : {"qt_calendar_prevmonth", "qt_calendar_nextmonth"}) {
+            const auto* arrow = calendar->findChild<QToolButton*>(arrowName);
+            if (arrow != nullptr && arrow->iconSize().height() < calendar->fontMetrics().height()) {
+                small.append(QStringLiteral("%1: arrow of %2 pixels beside letters of %3")
+                                 .arg(name(*calendar))
+                                 .arg(arrow->iconSize().height())
+                                 .arg(calendar->fontMetrics().height()));
+            }
+        }
+    }
+    return small;
+}
+
 // The crossword's cells in play are square.
 QStringList unevenCells(const QWidget& window) {
     const auto* crossword = qobject_cast<const CrosswordWindow*>(&window);
@@ -459,8 +480,8 @@ QStringList faultsOf(QWidget& window) {
     const QWidgetList controls = shownControls(window);
     return cutControls(window, controls) + overlappingControls(window, controls) +
            cutCaptions(controls) + textNotGrown(window, controls) + lowTitleBars(controls) +
-           unevenCells(window) + unevenOptions(controls) + offCentre(window) +
-           buttonsBehindChevron(window) + backdropsNotFilling(window, controls);
+           smallArrows(controls) + unevenCells(window) + unevenOptions(controls) +
+           offCentre(window) + buttonsBehindChevron(window) + backdropsNotFilling(window, controls);
 }
 
 // A state of the window to look at: as opened, or a game in play.
