@@ -5,6 +5,7 @@
 // shows, a backdrop picture fills its room, text grows with the window, and the crossword's cells
 // are square.
 #include "ActivityWindow.h"
+#include "ButtonFrameStyle.h"
 #include "CaptionCuts.h"
 #include "CrosswordWindow.h"
 #include "ElasticResizer.h"
@@ -331,6 +332,37 @@ QStringList lowTitleBars(const QWidgetList& controls) {
     return low;
 }
 
+// An option's circle or a check box's square grows with its caption: beside letters of a larger
+// window it keeps at least the share of their height it has beside the desktop's letters.
+QStringList smallIndicators(const QWidgetList& controls) {
+    QStringList small;
+    const double share = double(QApplication::style()->pixelMetric(QStyle::PM_IndicatorHeight)) /
+                         QFontMetrics(QApplication::font()).height();
+    for (const QWidget* control : controls) {
+        const auto* option = qobject_cast<const QAbstractButton*>(control);
+        if (option == nullptr || (qobject_cast<const QRadioButton*>(option) == nullptr &&
+                                  qobject_cast<const QCheckBox*>(option) == nullptr)) {
+            continue;
+        }
+        QStyleOptionButton style;
+        style.initFrom(option);
+        const bool radio = qobject_cast<const QRadioButton*>(option) != nullptr;
+        const int indicator = option->style()
+                                  ->subElementRect(radio ? QStyle::SE_RadioButtonIndicator
+                                                         : QStyle::SE_CheckBoxIndicator,
+                                                   &style, option)
+                                  .height();
+        const int letters = option->fontMetrics().height();
+        if (indicator + 1 < share * letters) {
+            small.append(QStringLiteral("%1 \"%2\": indicator of %3 pixels beside letters of %4")
+                             .arg(name(*option), option->text())
+                             .arg(indicator)
+                             .arg(letters));
+        }
+    }
+    return small;
+}
+
 // A month calendar's arrows grow with its letters, as its title does.
 QStringList smallArrows(const QWidgetList& controls) {
     QStringList small;
@@ -480,8 +512,9 @@ QStringList faultsOf(QWidget& window) {
     const QWidgetList controls = shownControls(window);
     return cutControls(window, controls) + overlappingControls(window, controls) +
            cutCaptions(controls) + textNotGrown(window, controls) + lowTitleBars(controls) +
-           smallArrows(controls) + unevenCells(window) + unevenOptions(controls) +
-           offCentre(window) + buttonsBehindChevron(window) + backdropsNotFilling(window, controls);
+           smallArrows(controls) + smallIndicators(controls) + unevenCells(window) +
+           unevenOptions(controls) + offCentre(window) + buttonsBehindChevron(window) +
+           backdropsNotFilling(window, controls);
 }
 
 // A state of the window to look at: as opened, or a game in play.
@@ -619,10 +652,13 @@ enum class Display { FullScreen, Smaller };
 
 class WholeInProportion : public ::testing::TestWithParam<Opening> {
 protected:
-    WholeInProportion() {
+    // In the program's own style, which sizes the options' indicators.
+    WholeInProportion() : styleBefore_(QApplication::style()->name()) {
         EXPECT_TRUE(fake.folder.install(QStringLiteral(KORVANE_SHIPPED_DATA_DIR)));
         registerWindows(services.windows);
+        ButtonFrameStyle::install();
     }
+    ~WholeInProportion() override { QApplication::setStyle(styleBefore_); }
 
     // The faults of the window as it stands now, and, on the full screen, after each change of
     // its size.
@@ -711,6 +747,7 @@ protected:
             << found.join('\n').toStdString();
     }
 
+    const QString styleBefore_;
     FakePlatform fake;
     Services services{fake.platform};
 };
