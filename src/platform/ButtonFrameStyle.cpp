@@ -3,9 +3,11 @@
 #include "KeptPicture.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QStyleOption>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -63,6 +65,19 @@ void ButtonFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
     QStyleOption framed = *option;
     framed.palette = framePalette(option->palette);
     QProxyStyle::drawPrimitive(element, &framed, painter, widget);
+}
+
+int ButtonFrameStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                                  const QWidget* widget) const {
+    const int styleSize = QProxyStyle::pixelMetric(metric, option, widget);
+    if (widget == nullptr ||
+        (metric != PM_ExclusiveIndicatorWidth && metric != PM_ExclusiveIndicatorHeight &&
+         metric != PM_IndicatorWidth && metric != PM_IndicatorHeight)) {
+        return styleSize;
+    }
+    const double letters = QFontMetricsF(widget->font()).height();
+    const double desktop = QFontMetricsF(QApplication::font()).height();
+    return letters > desktop ? int(std::lround(styleSize * letters / desktop)) : styleSize;
 }
 
 QIcon ButtonFrameStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,

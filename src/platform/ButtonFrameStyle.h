@@ -22,6 +22,11 @@ public:
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
+    // An option's circle and a check box's square grow with the letters of their caption where
+    // those are larger than the desktop's (a window scaled up to a large screen), rather than
+    // keeping the style's size beside a caption twice as tall.
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
     // A toolbar's extension button asks for its picture as the toolbar is made: the picture is
     // made once, as the toolbars' own pictures are (keptPicture).
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option = nullptr,

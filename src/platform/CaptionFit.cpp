@@ -333,6 +333,27 @@ void fitWithInside(QWidget& control) {
     }
 }
 
+// The options of one container read as one group: one that took a smaller font to fit gives
+// its size to the others, so that none stands out smaller than its neighbours.
+void evenOptions(const QList<QWidget*>& children) {
+    std::vector<QWidget*> options;
+    double smallest = 0;
+    for (QWidget* child : children) {
+        if (isOption(*child) && !child->isWindow() && !WindowControls::placedByLayout(*child)) {
+            options.push_back(child);
+            const double points = child->font().pointSizeF();
+            smallest = options.size() == 1 ? points : std::min(smallest, points);
+        }
+    }
+    for (QWidget* option : options) {
+        if (option->font().pointSizeF() > smallest) {
+            QFont font = option->font();
+            font.setPointSizeF(smallest);
+            option->setFont(font);
+        }
+    }
+}
+
 void fitInside(QWidget& container) {
     const auto children = container.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QWidget* child : children) {
@@ -340,6 +361,7 @@ void fitInside(QWidget& container) {
             fitWithInside(*child);
         }
     }
+    evenOptions(children);
 }
 
 } // namespace

@@ -106,6 +106,40 @@ void ElasticResizer::setEnabled(bool enabled) {
     }
 }
 
+void ElasticResizer::setGrowing(bool growing) {
+    growing_ = growing;
+    if (enabled_) {
+        rescale();
+    }
+}
+
+void ElasticResizer::setBackdrop(QWidget& control) {
+    for (Control& known : controls_) {
+        known.backdrop = known.backdrop || known.widget == &control;
+    }
+    if (enabled_) {
+        rescale();
+    }
+}
+
+double ElasticResizer::fittingFactor(std::size_t index) const {
+    const Area& area = areas_[index];
+    const QSize now = area.widget->size();
+    if (growing_) {
+        return fitting(now, area.room);
+    }
+    // Shown at its own size, the design needs room for its largest control in the area: the
+    // window's code places them (a main panel centred), the blank round them is no part of it.
+    QSize largest;
+    for (const Control& control : controls_) {
+        if (control.area == index && !control.widget.isNull() && !control.backdrop &&
+            control.widget->parentWidget() == area.widget) {
+            largest = largest.expandedTo(control.designed.size().toSize());
+        }
+    }
+    return std::min(1.0, fitting(now, largest));
+}
+
 double ElasticResizer::factor(const QWidget& control) const {
     for (const Control& known : controls_) {
         if (known.widget == &control) {
@@ -124,9 +158,8 @@ double ElasticResizer::scale() const {
     for (const Control& control : controls_) {
         ++held[control.area];
     }
-    const Area& area =
-        areas_[std::size_t(std::max_element(held.begin(), held.end()) - held.begin())];
-    return area.widget.isNull() ? 1.0 : fitting(area.widget->size(), area.room);
+    const auto most = std::size_t(std::max_element(held.begin(), held.end()) - held.begin());
+    return areas_[most].widget.isNull() ? 1.0 : fittingFactor(most);
 }
 
 void ElasticResizer::place(QWidget& control, const QRect& designed) {
@@ -197,17 +230,28 @@ void ElasticResizer::rescale() {
             control.designedFont = scaled(control.widget->font(), 1 / control.appliedFactor);
         }
     }
+    std::vector<double> factors(areas_.size(), 1.0);
+    for (std::size_t area = 0; area < areas_.size(); ++area) {
+        if (!areas_[area].widget.isNull()) {
+            factors[area] = fittingFactor(area);
+        }
+    }
     for (Control& control : controls_) {
         const Area& area = areas_[control.area];
         if (control.widget.isNull() || area.widget.isNull()) {
             continue;
         }
-        const double factor = fitting(area.widget->size(), area.room);
-        const QPoint offset = control.widget->parentWidget() == area.widget
+        const double factor = factors[control.area];
+        // A design that is not grown stands where it is designed while it fits.
+        const bool asDesigned = !growing_ && factor >= 1.0;
+        const QPoint offset = control.widget->parentWidget() == area.widget && !asDesigned
                                   ? centring(area.widget->size(), area.room, factor)
                                   : QPoint();
         QRect shown = scaled(control.designed, factor).translated(offset);
-        if (control.widget->parentWidget() == area.widget && !area.widget->size().isEmpty()) {
+        if (control.backdrop) {
+            shown = area.widget->rect();
+        } else if (control.widget->parentWidget() == area.widget &&
+                   !area.widget->size().isEmpty()) {
             shown = keptInside(shown, area.widget->size());
         }
         control.widget->setGeometry(shown);

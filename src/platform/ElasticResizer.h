@@ -35,6 +35,14 @@ public:
     // Enabling rescales the controls to the window's present size at once.
     void setEnabled(bool enabled);
     bool isEnabled() const { return enabled_; }
+    // A resizer that does not grow the design (a window of a fixed size that shows its controls
+    // as designed) leaves them as designed where the area holds the design, and shrinks the design
+    // as a whole where the area is too small for it, so that nothing is cut. Grows by default.
+    void setGrowing(bool growing);
+
+    // Makes a control its area's backdrop (a picture laid under the controls): at every size it
+    // covers the whole area, stretched, and the design needs no room for it.
+    void setBackdrop(QWidget& control);
 
     // The factor by which the last rescale multiplied the designed geometry of the control (1
     // before any, and for a control made later): code that places a control's parts at run time
@@ -79,6 +87,7 @@ private:
         QFont appliedFont;
         double appliedFactor = 1;
         QPoint appliedOffset; // the centring of the design in its area
+        bool backdrop = false;
     };
 
     void collect(QWidget& container, std::size_t area);
@@ -87,6 +96,10 @@ private:
     QWidget& window_;
     std::vector<Area> areas_;
     std::vector<Control> controls_; // containers before the controls they hold
+    // The factor by which the design shows in an area at its present size.
+    double fittingFactor(std::size_t area) const;
+
     bool enabled_ = false;
+    bool growing_ = true;
     bool rescaling_ = false;
 };

@@ -9,7 +9,10 @@
 #include <QActionEvent>
 #include <QIcon>
 #include <QPixmap>
+#include <QStyle>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -34,6 +37,11 @@ constexpr std::array<const char*, Toolbar::kButtons> kTooltips = {"Main Menu",
                                                                   "Help",
                                                                   "Exit"};
 
+// The pictures' side as designed, and the smallest they shrink to in a narrow window: the 20
+// buttons need about 820 pixels at the designed size, more than the smaller display's 800.
+constexpr int kDesignedPicture = 32;
+constexpr int kSmallestPicture = 16;
+
 const QString kLayoutSubKey = QStringLiteral("User1");
 const QString kLayoutValueName = QStringLiteral("Toolbar1");
 
@@ -43,7 +51,7 @@ Toolbar::Toolbar(QWidget* parent) : QToolBar(parent) {
     setObjectName("Toolbar1");
     setMovable(false);
     setFloatable(false);
-    setIconSize(QSize(32, 32));
+    setIconSize(QSize(kDesignedPicture, kDesignedPicture));
     // Reading the pictures loads Qt's image plug-ins; the buttons get them once the toolbar is on
     // the screen. Until then a blank picture keeps their size.
     const QIcon blank = keptPicture(QStringLiteral("blank toolbar picture"), [this] {
@@ -102,6 +110,33 @@ void Toolbar::actionEvent(QActionEvent* event) {
     }
 }
 
+void Toolbar::resizeEvent(QResizeEvent* event) {
+    QToolBar::resizeEvent(event);
+    fitButtons();
+}
+
+void Toolbar::fitButtons() {
+    int shown = 0;
+    int buttonFrame = 0; // what a button takes beside its picture
+    for (QAction* action : actions()) {
+        if (const QWidget* shownButton = widgetForAction(action)) {
+            ++shown;
+            buttonFrame = shownButton->sizeHint().width() - iconSize().width();
+        }
+    }
+    if (shown == 0) {
+        return;
+    }
+    const int margin = style()->pixelMetric(QStyle::PM_ToolBarItemMargin, nullptr, this) +
+                       style()->pixelMetric(QStyle::PM_ToolBarFrameWidth, nullptr, this);
+    const int spacing = style()->pixelMetric(QStyle::PM_ToolBarItemSpacing, nullptr, this);
+    const int each = (width() - 2 * margin - (shown - 1) * spacing) / shown - buttonFrame;
+    const int side = std::clamp(each, kSmallestPicture, kDesignedPicture);
+    if (side != iconSize().width()) {
+        setIconSize(QSize(side, side));
+    }
+}
+
 QAction* Toolbar::button(int number) const {
     return buttons_.at(static_cast<std::size_t>(number - 1));
 }
@@ -135,6 +170,7 @@ void Toolbar::setButtonLayout(const ToolbarLayout& layout) {
         }
     }
     layout_ = layout;
+    fitButtons();
 }
 
 bool Toolbar::customize(ModalShower& modal, HelpViewer& help) {

@@ -55,8 +55,13 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void actionEvent(QActionEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Where the designed pictures would push the last buttons behind the toolbar's chevron, the
+    // pictures shrink so that every button shows.
+    void fitButtons();
+
     std::array<QAction*, kButtons> buttons_{};
     ToolbarLayout layout_ = ToolbarLayouts::designed(kButtons);
     bool picturesLoaded_ = false;

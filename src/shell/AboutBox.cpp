@@ -106,6 +106,7 @@ AboutBox::AboutBox(Services& services)
     resize(Twips::toPixels(kAboutBoxWidth, kAboutBoxHeight));
     resizer = new ElasticResizer(*this);
     resizer->setObjectName("vsElasticLight1");
+    resizer->setBackdrop(*backgroundPicture);
     Form_Load();
 }
 

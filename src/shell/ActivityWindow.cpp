@@ -112,6 +112,7 @@ void ActivityWindow::LoadFormServices() {
     if (resizer == nullptr) {
         resizer = new ElasticResizer(*this);
         resizer->setObjectName("vsElasticLight1");
+        resizer->setBackdrop(*backgroundPicture);
     }
     PlaceOverMainWindow();
     ApplyBackground();
@@ -120,11 +121,13 @@ void ActivityWindow::LoadFormServices() {
 }
 
 void ActivityWindow::PlaceOverMainWindow() {
-    resizer->setEnabled(program_.ScreenMode != 9);
+    // The smaller display shows the design at its own size, shrunk only where its window is too
+    // small to hold it whole.
+    resizer->setGrowing(program_.ScreenMode != 9);
+    resizer->setEnabled(true);
     if (services_.mainWindow != nullptr) {
         setGeometry(services_.mainWindow->geometry());
     }
-    coverWithPicture();
 }
 
 bool ActivityWindow::backgroundIsPicture() const {
@@ -191,7 +194,6 @@ void ActivityWindow::Form_Activate() {
 void ActivityWindow::ActivateFormServices() {
     program_.NormalPointer();
     if (backgroundIsPicture()) {
-        coverWithPicture();
         backgroundPicture->show();
         backgroundPicture->lower();
     }
@@ -336,10 +338,6 @@ void ActivityWindow::restoreToolbarLayout() {
     toolbar->restoreLayout(services_.registry, constants_.layoutKey);
 }
 
-void ActivityWindow::coverWithPicture() {
-    backgroundPicture->setGeometry(centralWidget()->rect());
-}
-
 void ActivityWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     closed_ = false;
@@ -379,7 +377,6 @@ void ActivityWindow::closeEvent(QCloseEvent* event) {
 
 void ActivityWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    coverWithPicture();
     if (constants_.restoreLayoutOnResize) {
         restoreToolbarLayout();
     }

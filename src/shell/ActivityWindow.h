@@ -133,7 +133,6 @@ protected:
 
 private:
     void restoreToolbarLayout();
-    void coverWithPicture();
     bool backgroundIsPicture() const;
 
     OptionsPopup* optionsPopup_;

@@ -1,7 +1,11 @@
 // Every window of the program, each game in play and each print panel, on this screen: as the
 // window opens over the full-screen main window, resized to a wide and to a tall shape, and
-// maximised again. Nothing is cut by what holds it or by the window, no two controls overlap,
-// every caption shows whole, text grows with the window, and the crossword's cells are square.
+// maximised again; and as it opens over the smaller display's window. Nothing is cut by what holds
+// it or by the window, no two controls overlap, every caption shows whole, every toolbar button
+// shows, a backdrop picture fills its room, text grows with the window, and the crossword's cells
+// are square.
+#include "ActivityWindow.h"
+#include "ButtonFrameStyle.h"
 #include "CaptionCuts.h"
 #include "CrosswordWindow.h"
 #include "ElasticResizer.h"
@@ -27,16 +31,22 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QFontInfo>
+#include <QLineEdit>
+#include <QMainWindow>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <QTextDocument>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -176,9 +186,12 @@ QStringList cutControls(const QWidget& window, const QWidgetList& controls) {
 // Whether a control lies wholly within a sibling's outline that is drawn to be stacked with: a
 // label on its picture or panel, an edit over its list's box, a card's picture under its cover.
 // A view that scrolls what it shows (a print preview, a list, a grid) is none: what stands on it
-// covers its content and its frame.
+// covers its content and its frame. Nor is a label's text: what stands on it hides letters.
 bool stackedWith(const QRect& shown, const QWidget& outer, int edge) {
+    const auto* label = qobject_cast<const QLabel*>(&outer);
     return qobject_cast<const QAbstractScrollArea*>(&outer) == nullptr &&
+           (label == nullptr || label->text().trimmed().isEmpty() ||
+            !shownPart(outer).intersects(shown)) &&
            inside(outer.geometry(), shown, edge);
 }
 
@@ -243,11 +256,32 @@ QStringList overlappingControls(const QWidget& window, const QWidgetList& contro
     return overlaps;
 }
 
+// The room a line box leaves its text: inside its frame, its text margins and the two pixels
+// the box keeps free on either side.
+int textRoomOf(const QLineEdit& box) {
+    QStyleOptionFrame frame;
+    frame.initFrom(&box);
+    frame.rect = box.rect();
+    frame.lineWidth =
+        box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, &box) : 0;
+    const QRect contents = box.style()->subElementRect(QStyle::SE_LineEditContents, &frame, &box);
+    const QMargins margins = box.textMargins();
+    return contents.width() - margins.left() - margins.right() - 2 * 2;
+}
+
 QStringList cutCaptions(const QWidgetList& controls) {
     QStringList cuts;
     for (const QWidget* control : controls) {
         if (const QString cut = CaptionCuts::cutIn(*control); !cut.isEmpty()) {
             cuts.append(cut);
+        }
+        // A box that the window fills and the person cannot scroll by typing shows it whole.
+        if (const auto* box = qobject_cast<const QLineEdit*>(control);
+            box != nullptr && box->isReadOnly() && !box->text().isEmpty()) {
+            const int needed = box->fontMetrics().horizontalAdvance(box->text());
+            if (needed > textRoomOf(*box)) {
+                cuts.append(CaptionCuts::describe(*box, box->text(), needed, textRoomOf(*box)));
+            }
         }
     }
     return cuts;
@@ -298,6 +332,58 @@ QStringList lowTitleBars(const QWidgetList& controls) {
     return low;
 }
 
+// An option's circle or a check box's square grows with its caption: beside letters of a larger
+// window it keeps at least the share of their height it has beside the desktop's letters.
+QStringList smallIndicators(const QWidgetList& controls) {
+    QStringList small;
+    const double share = double(QApplication::style()->pixelMetric(QStyle::PM_IndicatorHeight)) /
+                         QFontMetrics(QApplication::font()).height();
+    for (const QWidget* control : controls) {
+        const auto* option = qobject_cast<const QAbstractButton*>(control);
+        if (option == nullptr || (qobject_cast<const QRadioButton*>(option) == nullptr &&
+                                  qobject_cast<const QCheckBox*>(option) == nullptr)) {
+            continue;
+        }
+        QStyleOptionButton style;
+        style.initFrom(option);
+        const bool radio = qobject_cast<const QRadioButton*>(option) != nullptr;
+        const int indicator = option->style()
+                                  ->subElementRect(radio ? QStyle::SE_RadioButtonIndicator
+                                                         : QStyle::SE_CheckBoxIndicator,
+                                                   &style, option)
+                                  .height();
+        const int letters = option->fontMetrics().height();
+        if (indicator + 1 < share * letters) {
+            small.append(QStringLiteral("%1 \"%2\": indicator of %3 pixels beside letters of %4")
+                             .arg(name(*option), option->text())
+                             .arg(indicator)
+                             .arg(letters));
+        }
+    }
+    return small;
+}
+
+// A month calendar's arrows grow with its letters, as its title does.
+QStringList smallArrows(const QWidgetList& controls) {
+    QStringList small;
+    for (const QWidget* control : controls) {
+        const auto* calendar = qobject_cast<const QCalendarWidget*>(control);
+        if (calendar == nullptr) {
+            continue;
+        }
+        for (const char* arrowName : {"qt_calendar_prevmonth", "qt_calendar_nextmonth"}) {
+            const auto* arrow = calendar->findChild<QToolButton*>(arrowName);
+            if (arrow != nullptr && arrow->iconSize().height() < calendar->fontMetrics().height()) {
+                small.append(QStringLiteral("%1: arrow of %2 pixels beside letters of %3")
+                                 .arg(name(*calendar))
+                                 .arg(arrow->iconSize().height())
+                                 .arg(calendar->fontMetrics().height()));
+            }
+        }
+    }
+    return small;
+}
+
 // The crossword's cells in play are square.
 QStringList unevenCells(const QWidget& window) {
     const auto* crossword = qobject_cast<const CrosswordWindow*>(&window);
@@ -316,11 +402,119 @@ QStringList unevenCells(const QWidget& window) {
     return uneven;
 }
 
+// The options of one group show their captions in one size: one fitted smaller than its
+// neighbours had too little room.
+QStringList unevenOptions(const QWidgetList& controls) {
+    QStringList uneven;
+    for (const QWidget* control : controls) {
+        const auto* option = qobject_cast<const QAbstractButton*>(control);
+        if (option == nullptr || !option->isCheckable() || option->text().isEmpty()) {
+            continue;
+        }
+        for (const QWidget* other : controls) {
+            const auto* neighbour = qobject_cast<const QAbstractButton*>(other);
+            if (neighbour != nullptr && neighbour->isCheckable() &&
+                neighbour->parentWidget() == option->parentWidget() &&
+                neighbour->metaObject() == option->metaObject() &&
+                option->font().pointSizeF() < neighbour->font().pointSizeF() - 0.25) {
+                uneven.append(QStringLiteral("%1 \"%2\" in %3 points beside \"%4\" in %5")
+                                  .arg(name(*option), option->text())
+                                  .arg(option->font().pointSizeF())
+                                  .arg(neighbour->text())
+                                  .arg(neighbour->font().pointSizeF()));
+                break;
+            }
+        }
+    }
+    return uneven;
+}
+
+// A toolbar too narrow for its buttons puts the last ones behind its chevron, out of sight.
+QStringList buttonsBehindChevron(const QWidget& window) {
+    QStringList hidden;
+    for (const QToolBar* bar : window.findChildren<QToolBar*>()) {
+        const auto* chevron = bar->findChild<QToolButton*>("qt_toolbar_ext_button");
+        if (!bar->isVisibleTo(&window) || chevron == nullptr || !chevron->isVisibleTo(bar)) {
+            continue;
+        }
+        QStringList behind;
+        for (QAction* action : bar->actions()) {
+            const QWidget* button = bar->widgetForAction(action);
+            if (action->isVisible() && button != nullptr && !button->isVisibleTo(bar)) {
+                behind.append(action->toolTip());
+            }
+        }
+        hidden.append(QStringLiteral("toolbar %1 of %2 pixels hides %3 behind its chevron")
+                          .arg(bar->objectName())
+                          .arg(bar->width())
+                          .arg(behind.join(", ")));
+    }
+    return hidden;
+}
+
+// A picture laid under everything else in the window's own area (a dialog, a main window's
+// central area) is the window's backdrop: it fills the area, with no bare bands beside it.
+QStringList backdropsNotFilling(const QWidget& window, const QWidgetList& controls) {
+    const auto* main = qobject_cast<const QMainWindow*>(&window);
+    const QWidget* area = main != nullptr ? main->centralWidget() : &window;
+    QStringList bare;
+    for (const QWidget* control : controls) {
+        const auto* picture = qobject_cast<const QLabel*>(control);
+        const QWidget* container = control->parentWidget();
+        if (picture == nullptr || container != area || picture->pixmap().isNull() ||
+            container->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly) != control) {
+            continue;
+        }
+        if (!picture->geometry().contains(container->contentsRect())) {
+            bare.append(QStringLiteral("picture %1 %2 leaves bare the rest of %3 %4")
+                            .arg(name(*picture), where(picture->geometry()), name(*container),
+                                 where(container->contentsRect())));
+        }
+    }
+    return bare;
+}
+
+// An activity window's working area (the largest control of its central area, a backdrop aside)
+// stands in the middle of the window, however wide the side toolbars beside it, or as near to it
+// as the area lets it: the designs set it at most a few design pixels to one side.
+QStringList offCentre(const QWidget& window) {
+    constexpr double kDesignedShift = 5;
+    const auto* activity = qobject_cast<const ActivityWindow*>(&window);
+    const QWidget* area = activity != nullptr ? activity->centralWidget() : nullptr;
+    if (area == nullptr) {
+        return {};
+    }
+    const QWidget* working = nullptr;
+    const auto size = [](const QWidget* widget) { return widget->width() * widget->height(); };
+    for (const QWidget* control : area->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->isVisibleTo(&window) && !blank(*control) && control->width() < area->width() &&
+            (working == nullptr || size(control) > size(working))) {
+            working = control;
+        }
+    }
+    if (working == nullptr) {
+        return {};
+    }
+    const int half = working->width() / 2;
+    const int middle = std::clamp(window.width() / 2, area->x() + half,
+                                  std::max(area->x() + half, area->x() + area->width() - half));
+    const int shift = area->x() + working->x() + half - middle;
+    if (std::abs(shift) <= kDesignedShift * scaleOf(window) + 1) {
+        return {};
+    }
+    return {QStringLiteral("%1 %2 stands %3 pixels %4 of the window's middle")
+                .arg(name(*working), where(working->geometry()))
+                .arg(std::abs(shift))
+                .arg(shift < 0 ? "left" : "right")};
+}
+
 QStringList faultsOf(QWidget& window) {
     const QWidgetList controls = shownControls(window);
     return cutControls(window, controls) + overlappingControls(window, controls) +
            cutCaptions(controls) + textNotGrown(window, controls) + lowTitleBars(controls) +
-           unevenCells(window);
+           smallArrows(controls) + smallIndicators(controls) + unevenCells(window) +
+           unevenOptions(controls) + offCentre(window) + buttonsBehindChevron(window) +
+           backdropsNotFilling(window, controls);
 }
 
 // A state of the window to look at: as opened, or a game in play.
@@ -416,10 +610,19 @@ const std::vector<Opening>& openings() {
             {"Planner",
              toolbarButton(12),
              {kOpened,
+              {"a time being picked",
+               [](QWidget& window) {
+                   QTest::mouseClick(static_cast<PlannerWindow&>(window).timeBoxes[0],
+                                     Qt::LeftButton);
+               }},
               {"month view",
                [](QWidget& window) { static_cast<PlannerWindow&>(window).ViewEntireMonth(); }}}},
             {"ToDo", toolbarButton(13), {kOpened}},
-            {"Dates", toolbarButton(14), {kOpened}},
+            {"Dates",
+             toolbarButton(14),
+             {kOpened},
+             // The longest month's name in the month box.
+             [](FakePlatform& fake) { fake.clock.current.setDate(QDate(2026, 9, 30)); }},
             {"Calendar", toolbarButton(15), {kOpened}},
             {"FamilyNames", toolbarButton(16), {kOpened}},
             {"SoundInformation", toolbarButton(17), {kOpened}},
@@ -443,15 +646,23 @@ const std::vector<Opening>& openings() {
     return all;
 }
 
+// The two ways the program shows its windows: over the whole screen, where a person may resize
+// them by hand, and in the smaller display's window of 800 by 600 at the screen's scale.
+enum class Display { FullScreen, Smaller };
+
 class WholeInProportion : public ::testing::TestWithParam<Opening> {
 protected:
-    WholeInProportion() {
+    // In the program's own style, which sizes the options' indicators.
+    WholeInProportion() : styleBefore_(QApplication::style()->name()) {
         EXPECT_TRUE(fake.folder.install(QStringLiteral(KORVANE_SHIPPED_DATA_DIR)));
         registerWindows(services.windows);
+        ButtonFrameStyle::install();
     }
+    ~WholeInProportion() override { QApplication::setStyle(styleBefore_); }
 
-    // The faults of the window as it stands now, and after each change of its size.
-    QStringList faultsAtEverySize(QWidget& window, const QString& stage) {
+    // The faults of the window as it stands now, and, on the full screen, after each change of
+    // its size.
+    QStringList faultsAtEverySize(QWidget& window, const QString& stage, Display display) {
         // Other shapes of the window than the screen's, none smaller than the designs.
         const QSize screen = window.screen()->availableGeometry().size();
         const QSize wide = QSize(screen.width(), screen.height() * 2 / 3).expandedTo(kDesigned);
@@ -480,58 +691,73 @@ protected:
                                  .arg(window.height())
                                  .arg(fault));
             }
+            // The smaller display's window keeps its size: the resizing is the full screen's.
+            if (display == Display::Smaller) {
+                break;
+            }
         }
         return found;
     }
 
-    QStringList faultsOfEveryStage(QWidget& window, const Opening& opening) {
+    QStringList faultsOfEveryStage(QWidget& window, const Opening& opening, Display display) {
         QStringList found;
         for (const Stage& stage : opening.stages) {
             if (stage.enter) {
                 stage.enter(window);
                 settle();
             }
-            found += faultsAtEverySize(window, stage.name);
+            found += faultsAtEverySize(window, stage.name, display);
         }
         return found;
     }
 
+    void expectWholeIn(Display display) {
+        const Opening& opening = GetParam();
+        if (opening.files) {
+            opening.files(fake);
+        }
+        settingsFile(fake.folder, SettingsFile::GColor3)
+            .writeText(35, display == Display::Smaller ? "Yes" : "No");
+        MainWindow main(services);
+        main.Form_Load();
+        main.show();
+        settle();
+
+        QStringList found;
+        bool opened = opening.open == nullptr;
+        if (opened) {
+            found = faultsOfEveryStage(main, opening, display);
+        } else {
+            fake.modal.scripts.push_back([&](QWidget& window) {
+                settle();
+                window.activateWindow();
+                settle();
+                opened = true;
+                found = faultsOfEveryStage(window, opening, display);
+            });
+            opening.open(main, services);
+            settle();
+        }
+        EXPECT_TRUE(opened) << opening.name << " did not open";
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        EXPECT_TRUE(found.isEmpty())
+            << opening.name << (display == Display::Smaller ? " in the smaller display" : "")
+            << " on a screen of " << screen->size().width() << "x" << screen->size().height()
+            << " at " << screen->devicePixelRatio() * 100 << " %:\n"
+            << found.join('\n').toStdString();
+    }
+
+    const QString styleBefore_;
     FakePlatform fake;
     Services services{fake.platform};
 };
 
 TEST_P(WholeInProportion, EveryControlShowsWholeAtEverySize) {
-    const Opening& opening = GetParam();
-    if (opening.files) {
-        opening.files(fake);
-    }
-    settingsFile(fake.folder, SettingsFile::GColor3).writeText(35, "No");
-    MainWindow main(services);
-    main.Form_Load();
-    main.show();
-    settle();
+    expectWholeIn(Display::FullScreen);
+}
 
-    QStringList found;
-    bool opened = opening.open == nullptr;
-    if (opened) {
-        found = faultsOfEveryStage(main, opening);
-    } else {
-        fake.modal.scripts.push_back([&](QWidget& window) {
-            settle();
-            window.activateWindow();
-            settle();
-            opened = true;
-            found = faultsOfEveryStage(window, opening);
-        });
-        opening.open(main, services);
-        settle();
-    }
-    EXPECT_TRUE(opened) << opening.name << " did not open";
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    EXPECT_TRUE(found.isEmpty()) << opening.name << " on a screen of " << screen->size().width()
-                                 << "x" << screen->size().height() << " at "
-                                 << screen->devicePixelRatio() * 100 << " %:\n"
-                                 << found.join('\n').toStdString();
+TEST_P(WholeInProportion, EveryControlShowsWholeInTheSmallerDisplay) {
+    expectWholeIn(Display::Smaller);
 }
 
 INSTANTIATE_TEST_SUITE_P(, WholeInProportion, ::testing::ValuesIn(openings()),

@@ -7,6 +7,7 @@
 #include "ColorNumber.h"
 #include "CrosswordBoardReading.h"
 #include "CrosswordPuzzle.h"
+#include "ElasticResizer.h"
 #include "EntryCells.h"
 #include "ListBox.h"
 #include "NumberedCellCycle.h"
@@ -61,15 +62,16 @@ void CrosswordWindow::ShowClue(int direction) {
         EntryLength = 0;
     }
 
-    // The entry box stands right after the clue: the clue line ends in 30 blanks, and the box
-    // starts 1770 twips before the end of the line's measured width.
+    // The entry box stands right after the clue's colon, a small gap of the window's scale
+    // away: the clue is measured in the font it shows in, which grows and shrinks with the window.
     const qsizetype hyphen = item.indexOf('-');
-    clueLine->setText(' ' + item.mid(hyphen + 2) + ':' + QString(30, ' '));
-    clueLineMeasure->setText(clueLine->text());
-    clueLineMeasure->resize(
-        clueLineMeasure->fontMetrics().horizontalAdvance(clueLineMeasure->text()),
-        clueLineMeasure->height());
-    const int left = Twips::toPixels(Twips::fromPixels(clueLineMeasure->width()) + 100 - 1770);
+    const QString clue = ' ' + item.mid(hyphen + 2) + ':';
+    clueLine->setText(clue + QString(30, ' '));
+    clueLineMeasure->setText(clue);
+    clueLineMeasure->resize(clueLineMeasure->fontMetrics().horizontalAdvance(clue),
+                            clueLineMeasure->height());
+    const double scale = resizer != nullptr ? resizer->factor(*clueLine) : 1.0;
+    const int left = clueLine->x() + clueLineMeasure->width() + Twips::toPixels(120 * scale);
 
     SelectedClue = list->ListIndex() + 1;
     const QString answer = entryAnswer(Clues, direction, SelectedClue);
@@ -80,7 +82,7 @@ void CrosswordWindow::ShowClue(int direction) {
     if (program_.ScreenMode == 0) {
         width += 300;
     }
-    entryBox->setGeometry(left, box.top(), Twips::toPixels(width), box.height());
+    entryBox->setGeometry(left, box.top(), Twips::toPixels(width * scale), box.height());
     entryBox->show();
 
     // The clue is told with its number and length as it is selected, wherever the focus is,

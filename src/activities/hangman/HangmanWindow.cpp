@@ -102,11 +102,10 @@ QWidget* HangmanWindow::mainPanel() const {
 void HangmanWindow::Form_Load() {
     LoadFormServices();
     colours_->LoadPanelColour();
-    // The rope strip belongs to both groups: after a load it shows the system colour.
     const QColor system = systemDefaultColour();
     for (Panel3D* panel : {keyboardPanel, wordLevelPanel, gallowsPlatform, winBanner, displayPanel,
                            wordsCorrectCount, wordsCorrectBox, wordsWrongBox, wordsWrongCount,
-                           levelDescriptionPanel, checkedLetterPanel, ropeStrip, messagePanel}) {
+                           levelDescriptionPanel, checkedLetterPanel, messagePanel}) {
         panel->setBackColour(system);
     }
     levelOptions_->select(0);

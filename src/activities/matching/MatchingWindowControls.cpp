@@ -173,10 +173,11 @@ void MatchingWindow::buildCommandPanel() {
     exchangePanel->setObjectName("Panel3D7");
     optionFrames[1] = place(new QGroupBox("&Exchange", exchangePanel), 75, 81, 1290, 1063);
     exchangeOptions_ = new OptionGroup(this);
-    exchangeModeOptions[0] = place(new QRadioButton("None", optionFrames[1]), 135, 241, 735, 295);
+    // Their circles stand close to the frame's line, so that "Sometimes" has the frame's width.
+    exchangeModeOptions[0] = place(new QRadioButton("None", optionFrames[1]), 75, 241, 735, 295);
     exchangeModeOptions[1] =
-        place(new QRadioButton("Sometimes", optionFrames[1]), 130, 494, 1095, 295);
-    exchangeModeOptions[2] = place(new QRadioButton("Always", optionFrames[1]), 130, 751, 915, 290);
+        place(new QRadioButton("Sometimes", optionFrames[1]), 75, 494, 1200, 295);
+    exchangeModeOptions[2] = place(new QRadioButton("Always", optionFrames[1]), 75, 751, 915, 290);
     for (QRadioButton* option : exchangeModeOptions) {
         option->setObjectName("Option3D2");
         exchangeOptions_->add(option);
@@ -189,7 +190,7 @@ void MatchingWindow::buildCommandPanel() {
     cardSourceOptions[0] = place(new QRadioButton("Family", optionFrames[2]), 75, 515, 1005, 236);
     cardSourceOptions[1] = place(new QRadioButton("Computer", optionFrames[2]), 75, 275, 1065, 236);
     cardSourceOptions[2] =
-        place(new QRadioButton("Pict (Icons)", optionFrames[2]), 75, 760, 1215, 241);
+        place(new QRadioButton("Pict (Icons)", optionFrames[2]), 75, 750, 1215, 230);
     cardSourceOptions[0]->setEnabled(false); // until family names are entered
     for (QRadioButton* option : cardSourceOptions) {
         option->setObjectName("Option3D3");

@@ -74,7 +74,7 @@ void DateWindow::buildControls() {
 
     buildFields();
 
-    weekdayPanel = place(new Panel3D(mainPanelFrame), 3430, 4827, 3015, 901);
+    weekdayPanel = place(new Panel3D(mainPanelFrame), 3250, 4827, 3375, 901);
     weekdayPanel->setObjectName("SSPanel3");
     weekday = new QLabel(weekdayPanel);
     weekday->setObjectName("Label3");
@@ -101,18 +101,19 @@ void DateWindow::buildControls() {
 }
 
 void DateWindow::buildFields() {
-    fieldsPanel = place(new Panel3D(mainPanelFrame), 3430, 4109, 3015, 483);
+    // The month list is wide enough for "September" beside its button.
+    fieldsPanel = place(new Panel3D(mainPanelFrame), 3250, 4109, 3375, 483);
     fieldsPanel->setObjectName("SSPanel2");
-    monthList = dropDownList(fieldsPanel, "Combo1", "Month list", 60, 64, 1155);
+    monthList = dropDownList(fieldsPanel, "Combo1", "Month list", 60, 64, 1500);
     for (int month = 1; month <= 12; ++month) {
         monthList->addItem(DateNames::monthName(month));
     }
-    dayList = dropDownList(fieldsPanel, "Combo2", "Day list", 1315, 64, 660);
+    dayList = dropDownList(fieldsPanel, "Combo2", "Day list", 1660, 64, 660);
     for (int day = 1; day <= 31; ++day) {
         dayList->addItem(QString::number(day));
     }
-    yearList = dropDownList(fieldsPanel, "Combo3", "Year list", 2075, 64, 885);
-    monthBox = boxOver(monthList, "Text1", "Month", 890, true);
+    yearList = dropDownList(fieldsPanel, "Combo3", "Year list", 2420, 64, 885);
+    monthBox = boxOver(monthList, "Text1", "Month", 1275, true);
     dayBox = boxOver(dayList, "Text2", "Day", 390, true);
     yearBox = boxOver(yearList, "Text3", "Year", 615, false);
     yearBox->setMaxLength(4);

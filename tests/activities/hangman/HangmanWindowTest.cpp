@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -134,12 +135,11 @@ TEST_F(HangmanWindowTest, Record12GivesThePanelColour) {
             settingsFile(fake.folder, SettingsFile::GColor2).writeText(12, *r.record);
         }
         open();
+        // The rope strip among them: the gallows area shows round the rope in its own colour.
         for (Panel3D* panel : {window->boardPanel, window->figurePanel, window->gallowsArea,
-                               window->mainPanelGround}) {
+                               window->ropeStrip, window->mainPanelGround}) {
             EXPECT_EQ(panel->backColour().rgb(), r.colour.rgb()) << r.name;
         }
-        // The rope strip shows the system colour after a load.
-        EXPECT_EQ(window->ropeStrip->backColour().rgb(), systemDefaultColour().rgb()) << r.name;
         window->close();
     }
 }
@@ -482,8 +482,11 @@ TEST_F(HangmanWindowTest, TheRestoredTopToolbarLeavesTheBoardAboveTheStatusBar) 
     QTest::mouseClick(window->statusPanels->panel(2), Qt::LeftButton);
     ASSERT_TRUE(window->toolbar->isVisible());
     // The board takes the size it has in a window opened with the toolbar, and stays whole above
-    // the status bar.
-    EXPECT_EQ(window->mainPanelGround->size(), withToolbar);
+    // the status bar. Its edges are scaled where it stands, and it stands where it was centred:
+    // rounded there, its size may differ by the one pixel.
+    const QSize difference = window->mainPanelGround->size() - withToolbar;
+    EXPECT_LE(std::abs(difference.width()), 1);
+    EXPECT_LE(std::abs(difference.height()), 1);
     const QPoint bottom =
         window->mainPanelGround->mapTo(window.get(), QPoint(0, window->mainPanelGround->height()));
     EXPECT_LE(bottom.y(), window->statusPanels->y());

@@ -36,8 +36,9 @@ constexpr std::array<int, PlannerWindow::kRows> kRowTops = {
     1108, 1438, 1766, 2091, 2419, 2749, 3077, 3408, 3736, 4066, 4389, 4719, 5048, 5378};
 constexpr int kTimeLeft = 5000;
 constexpr int kTimeWidth = 1000;
-constexpr int kActivityLeft = 6045;
-constexpr int kActivityWidth = 3400;
+// The activity boxes leave room right of the time boxes for the time picker's button.
+constexpr int kActivityLeft = 6345;
+constexpr int kActivityWidth = 3100;
 constexpr int kBoxHeight = 306;
 
 void place(QWidget* control, int left, int top, int width, int height) {

@@ -16,6 +16,8 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QToolBar>
 
 bool PlannerWindow::LoadDayEntries() {
@@ -221,8 +223,14 @@ void PlannerWindow::timeBoxGotFocus(int row) {
     palette.setColor(QPalette::Base, ColorNumber::palette(14));
     box->setPalette(palette);
     CurrentRow = row;
-    // Only the picker's button shows, at the box's right edge: the box lies in front of it.
-    timeList->move(box->x() + Twips::toPixels(15), box->y());
+    // Only the picker's button shows, right of the box, in the room left before the activity
+    // box: the box lies in front of the rest of the picker.
+    QStyleOptionComboBox picker;
+    picker.initFrom(timeList);
+    const QRect button = timeList->style()->subControlRect(QStyle::CC_ComboBox, &picker,
+                                                           QStyle::SC_ComboBoxArrow, timeList);
+    timeList->setGeometry(box->x(), box->y(), box->width() + timeList->width() - button.left(),
+                          timeList->height());
     timeList->raise();
     timeList->show();
     box->raise();
