@@ -230,18 +230,14 @@ void ElasticResizer::rescale() {
             control.designedFont = scaled(control.widget->font(), 1 / control.appliedFactor);
         }
     }
-    std::vector<double> factors(areas_.size(), 1.0);
-    for (std::size_t area = 0; area < areas_.size(); ++area) {
-        if (!areas_[area].widget.isNull()) {
-            factors[area] = fittingFactor(area);
-        }
-    }
     for (Control& control : controls_) {
         const Area& area = areas_[control.area];
         if (control.widget.isNull() || area.widget.isNull()) {
             continue;
         }
-        const double factor = factors[control.area];
+        // Taken at each control: an area that a layout sizes gets its size from the control
+        // holding it, placed earlier in this same pass.
+        const double factor = fittingFactor(control.area);
         // A design that is not grown stands where it is designed while it fits.
         const bool asDesigned = !growing_ && factor >= 1.0;
         const QPoint offset = control.widget->parentWidget() == area.widget && !asDesigned
