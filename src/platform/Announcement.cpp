@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QStringList>
 #include <QWidget>
 
@@ -23,6 +24,13 @@ public:
     QString text(QAccessible::Text type) const override {
         return type == QAccessible::Name ? static_cast<NotificationObject*>(widget())->text
                                          : QString();
+    }
+
+    // A screen reader speaks a notification inside a dialog after the dialog's name and every
+    // label in it (a window's whole introduction, before each text told): the notification
+    // stands outside the window, beside it under the application, and is spoken alone.
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(qApp);
     }
 };
 

@@ -363,10 +363,21 @@ protected:
         }
     }
 
-    // What the step's result told twice: a notification told again, or one that repeats what
-    // the control the focus moved to reads as it is reached.
+    // What the step's result told twice: a notification told again, one that repeats what the
+    // control the focus moved to reads as it is reached, or the dialog it is told in (a screen
+    // reader speaks a notification inside a dialog after the dialog's name and every label in
+    // it: a window's whole introduction again before each text told).
     QStringList saidTwice() {
         QStringList twice;
+        for (const AccessibilityEvents::Event& event : screenReader.all()) {
+            if (event.type == QAccessible::ObjectShow && event.role == QAccessible::Notification &&
+                !event.object.isNull()) {
+                if (const QAccessibleInterface* dialog = dialogAround(*event.object)) {
+                    twice << QStringLiteral("%1 dialog, then %2")
+                                 .arg(dialog->text(QAccessible::Name), event.name);
+                }
+            }
+        }
         QStringList said;
         for (const AccessibilityEvents::Event& event : screenReader.all()) {
             if (event.type == QAccessible::Focus && event.showing) {
@@ -386,6 +397,19 @@ protected:
             said << plain;
         }
         return twice;
+    }
+
+    // The dialog an object is in, as a screen reader finds it going up from the object to the
+    // application; null when it is in none.
+    static QAccessibleInterface* dialogAround(QObject& object) {
+        QAccessibleInterface* dialog = nullptr;
+        for (QAccessibleInterface* up = QAccessible::queryAccessibleInterface(&object);
+             up != nullptr && up->role() != QAccessible::Application; up = up->parent()) {
+            if (up->role() == QAccessible::Dialog) {
+                dialog = up;
+            }
+        }
+        return dialog;
     }
 
     // Alt and a menu's letter open the menu; Esc closes it and leaves the menu bar holding the
