@@ -615,6 +615,9 @@ const std::vector<Opening>& openings() {
                    QTest::mouseClick(static_cast<PlannerWindow&>(window).timeBoxes[0],
                                      Qt::LeftButton);
                }},
+              // The date picker's panel beside the time column, asked for two months.
+              {"two months picked",
+               [](QWidget& window) { static_cast<PlannerWindow&>(window).ChooseMonthsShown(1); }},
               {"month view",
                [](QWidget& window) { static_cast<PlannerWindow&>(window).ViewEntireMonth(); }}}},
             {"ToDo", toolbarButton(13), {kOpened}},
