@@ -48,8 +48,12 @@ std::optional<Shortfall> buttonShortfall(const QAbstractButton& button) {
 std::optional<Shortfall> labelShortfall(const QLabel& label) {
     const bool richText = label.textFormat() == Qt::RichText ||
                           (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(label.text()));
-    if (label.text().isEmpty() || richText || label.wordWrap()) {
+    if (label.text().isEmpty() || richText) {
         return std::nullopt;
+    }
+    // Wrapped, the text takes the label's width and needs its lines' height.
+    if (label.wordWrap()) {
+        return Shortfall{0, label.heightForWidth(label.width()) > label.height()};
     }
     return Shortfall{label.sizeHint().width() - label.width(), false};
 }

@@ -12,7 +12,8 @@ class QWidget;
 // in line), up to its neighbours and its container's edge. Options
 // side by side share their row by what their captions need, with a narrower gap after their
 // indicators where the row is tight. A button still too narrow breaks its caption over two lines
-// when its height holds them. What then still does not fit takes a smaller font, down to 6 points;
+// when its height holds them. A wrapped label has its width: its lines need its height. What then
+// still does not fit takes a smaller font, down to 6 points;
 // the other options of its container take that size too.
 // Controls that a layout places are left to it: it gives them the room their captions ask.
 namespace CaptionFit {

@@ -113,6 +113,17 @@ void ElasticResizer::setGrowing(bool growing) {
     }
 }
 
+void ElasticResizer::setReserve(const QWidget& area, std::function<QSize()> reserve) {
+    for (Area& known : areas_) {
+        if (known.widget == &area) {
+            known.reserve = reserve;
+        }
+    }
+    if (enabled_) {
+        rescale();
+    }
+}
+
 void ElasticResizer::setBackdrop(QWidget& control) {
     for (Control& known : controls_) {
         known.backdrop = known.backdrop || known.widget == &control;
@@ -126,7 +137,9 @@ double ElasticResizer::fittingFactor(std::size_t index) const {
     const Area& area = areas_[index];
     const QSize now = area.widget->size();
     if (growing_) {
-        return fitting(now, area.room);
+        // The reserve is kept where the design grows past its own size: it never shrinks it.
+        const QSize free = now - (area.reserve ? area.reserve() : QSize(0, 0));
+        return std::max(fitting(free, area.room), std::min(1.0, fitting(now, area.room)));
     }
     // Shown at its own size, the design needs room for its largest control in the area: the
     // window's code places them (a main panel centred), the blank round them is no part of it.

@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 // Rescales a window's controls with the window. Made when the window has its designed size and its
@@ -39,6 +40,12 @@ public:
     // as designed) leaves them as designed where the area holds the design, and shrinks the design
     // as a whole where the area is too small for it, so that nothing is cut. Grows by default.
     void setGrowing(bool growing);
+
+    // Keeps pixels of an area free of the grown design, across and down, as reserve tells at each
+    // rescale: room the window keeps round its design (clear of the toolbars beside it). The
+    // design is grown less for it, but never shown smaller than its own size, nor is a design
+    // that does not grow. None by default; an area not known to the resizer changes nothing.
+    void setReserve(const QWidget& area, std::function<QSize()> reserve);
 
     // Makes a control its area's backdrop (a picture laid under the controls): at every size it
     // covers the whole area, stretched, and the design needs no room for it.
@@ -76,6 +83,7 @@ private:
         QPointer<QWidget> widget;
         // The room the design needs: the area's designed size, or a control in it drawn larger.
         QSize room;
+        std::function<QSize()> reserve; // the pixels kept free of the design
     };
     struct Control {
         QPointer<QWidget> widget;

@@ -228,12 +228,12 @@ void MonthView::select(QDate date, bool notify) {
     date = std::clamp(date, kFirstDate, kLastDate);
     const bool changed = date != selected_;
     selected_ = date;
-    const QDate lastPage = pageStart(monthsShown_ - 1);
+    const QDate lastPage = pageStart(inView_ - 1);
     if (!firstPage_.isValid() || date < firstPage_ || date > lastPage.addMonths(1).addDays(-1)) {
         // Moving back keeps the date in the first month, moving on in the last.
         firstPage_ = date < firstPage_ || !firstPage_.isValid()
                          ? firstOfMonth(date)
-                         : firstOfMonth(date).addMonths(1 - monthsShown_);
+                         : firstOfMonth(date).addMonths(1 - inView_);
     }
     showPages();
     if (notify && changed) {
@@ -282,7 +282,7 @@ void MonthView::pageChanged(int index, int year, int month) {
     // The month arrows or choosers: the same day of the month now in view, or its last day.
     firstPage_ = page.addMonths(-index);
     const QDate first = pageStart(0);
-    const QDate last = pageStart(monthsShown_ - 1);
+    const QDate last = pageStart(inView_ - 1);
     if (selected_ >= first && selected_ < last.addMonths(1)) {
         showPages();
         return;
@@ -296,9 +296,6 @@ void MonthView::setMonthsShown(int months) {
         return;
     }
     monthsShown_ = months;
-    months_[1]->setVisible(months == 2);
-    firstPage_ = QDate();
-    select(selected_, false);
     fitToMonths();
 }
 
@@ -355,16 +352,54 @@ void MonthView::markToday() {
     }
 }
 
-int MonthView::monthsWidth() const {
-    int width = layout()->spacing() * (monthsShown_ - 1);
-    for (int index = 0; index < monthsShown_; ++index) {
+int MonthView::monthsWidth(int months) const {
+    int width = layout()->spacing() * (months - 1);
+    for (int index = 0; index < months; ++index) {
         width += months_.at(std::size_t(index))->sizeHint().width();
     }
     return width;
 }
 
+void MonthView::putInView(int months) {
+    if (months == inView_) {
+        return;
+    }
+    inView_ = months;
+    months_[1]->setVisible(months == 2);
+    firstPage_ = QDate();
+    select(selected_, false);
+}
+
+bool MonthView::shrinkInto(int months, int available, double smallestPoints) {
+    QFont smaller = font();
+    double points = smaller.pointSizeF();
+    auto fits = [this, months, available] {
+        return available <= 0 || monthsWidth(months) <= available;
+    };
+    for (auto format : {QCalendarWidget::ShortDayNames, QCalendarWidget::SingleLetterDayNames}) {
+        for (QCalendarWidget* calendar : months_) {
+            calendar->setHorizontalHeaderFormat(format);
+            calendar->setFont(smaller);
+        }
+        if (fits()) {
+            return true;
+        }
+    }
+    while (!fits() && points - 0.5 >= smallestPoints) {
+        points -= 0.5;
+        smaller.setPointSizeF(points);
+        for (QCalendarWidget* calendar : months_) {
+            calendar->setFont(smaller);
+        }
+    }
+    return fits();
+}
+
 void MonthView::fitToMonths() {
     constexpr double kSmallestPoints = 6;
+    // Two months of the window's 8-point letters may take 7 points; smaller, their digits no
+    // longer read as the window's other small text does, and one month shows in their place.
+    constexpr double kReadableShare = 7.0 / 8.0;
     // A view in the left half keeps as far from the parent's right edge as from its left; one
     // placed further right keeps inside the right edge.
     const QWidget* parent = parentWidget();
@@ -373,30 +408,18 @@ void MonthView::fitToMonths() {
         available =
             parent->width() - 2 * x() > 0 ? parent->width() - 2 * x() : parent->width() - x();
     }
-    QFont smaller = font();
-    double points = smaller.pointSizeF();
-    auto fits = [this, available] { return available <= 0 || monthsWidth() <= available; };
-    for (auto format : {QCalendarWidget::ShortDayNames, QCalendarWidget::SingleLetterDayNames}) {
-        for (QCalendarWidget* calendar : months_) {
-            calendar->setHorizontalHeaderFormat(format);
-            calendar->setFont(smaller);
-        }
-        if (fits()) {
-            break;
-        }
+    // Measured before any shows, so that the months' layout is set once.
+    const bool readable = monthsShown_ > 1 &&
+                          shrinkInto(monthsShown_, available, font().pointSizeF() * kReadableShare);
+    if (!readable) {
+        shrinkInto(1, available, kSmallestPoints);
     }
-    while (!fits() && points > kSmallestPoints) {
-        points -= 0.5;
-        smaller.setPointSizeF(points);
-        for (QCalendarWidget* calendar : months_) {
-            calendar->setFont(smaller);
-        }
-    }
+    putInView(readable ? monthsShown_ : 1);
     int height = 0;
     for (QCalendarWidget* calendar : months_) {
         height = std::max(height, calendar->sizeHint().height());
     }
-    resize(monthsWidth(), height);
+    resize(monthsWidth(inView_), height);
     // Still too wide for the room right of it: it moves left to show whole.
     if (parent != nullptr && x() + width() > parent->width()) {
         move(std::max(0, parent->width() - width()), y());

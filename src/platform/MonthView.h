@@ -43,10 +43,11 @@ public:
 // weekday and an optional mark on today. It takes the size its months need and keeps inside its
 // parent: in the parent's left half as far from the right edge as from its left, further right
 // inside the right edge. Months that would be wider show one-letter day names and then a smaller
-// font, down to 6 points; still wider, the view moves left until it shows whole. It keeps to the
-// years 1753 to 9999. Every change of the selection that the person makes (a click on a day, the
-// arrow keys, Page Up and Page Down, the month arrows and the month and year choosers) is reported
-// once; a selection made from code is not.
+// font: two months down to 7/8 of the view's own letters, below which one month shows in their
+// place, and one month down to 6 points; still wider, the view moves left until it shows whole. It
+// keeps to the years 1753 to 9999. Every change of the selection that the person makes (a click on
+// a day, the arrow keys, Page Up and Page Down, the month arrows and the month and year choosers)
+// is reported once; a selection made from code is not.
 class MonthView : public QWidget {
     Q_OBJECT
 public:
@@ -61,6 +62,8 @@ public:
 
     int monthsShown() const { return monthsShown_; }
     void setMonthsShown(int months); // 1 or 2; other values change nothing
+    // The months showing: those asked for, or one where two do not fit readably.
+    int monthsInView() const { return inView_; }
     bool weekNumbersShown() const { return weekNumbers_; }
     void setWeekNumbersShown(bool shown);
     // 1 Sunday, 2 Monday ... 7 Saturday; other values change nothing and return false.
@@ -89,7 +92,11 @@ private:
     void showPages();
     void markToday();
     void fitToMonths();
-    int monthsWidth() const;
+    void putInView(int months);
+    // Sets the months' day names and letters, down to smallestPoints, for a width; true when that
+    // many months fit it.
+    bool shrinkInto(int months, int available, double smallestPoints);
+    int monthsWidth(int months) const;
     QDate pageStart(int index) const;
 
     std::array<QCalendarWidget*, kMaxMonths> months_{};
@@ -98,6 +105,7 @@ private:
     QDate today_;
     QPalette standard_; // the months' own colours; the one without the selection hides it
     int monthsShown_ = 1;
+    int inView_ = 1;
     bool weekNumbers_ = true;
     int firstWeekday_ = 1;
     bool todayMarked_ = false;

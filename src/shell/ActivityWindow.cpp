@@ -113,11 +113,23 @@ void ActivityWindow::LoadFormServices() {
         resizer = new ElasticResizer(*this);
         resizer->setObjectName("vsElasticLight1");
         resizer->setBackdrop(*backgroundPicture);
+        resizer->setReserve(*centralWidget(), [this] { return sideToolbarsReserve(); });
     }
     PlaceOverMainWindow();
     ApplyBackground();
     QCoreApplication::processEvents();
     SetUpToolbars();
+}
+
+QSize ActivityWindow::sideToolbarsReserve() const {
+    // The main panel is centred on the window, not on the central area between side toolbars of
+    // unequal widths: the design leaves their difference free, and a gap beside each toolbar
+    // that keeps the panel's bevel from reading as one of the toolbar's buttons.
+    constexpr int kGap = 8;
+    const auto shownWidth = [this](const QToolBar* side) {
+        return side->isVisibleTo(this) ? side->width() : 0;
+    };
+    return {std::abs(shownWidth(leftToolbar) - shownWidth(rightToolbar)) + 2 * kGap, 0};
 }
 
 void ActivityWindow::PlaceOverMainWindow() {

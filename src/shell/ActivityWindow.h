@@ -132,6 +132,8 @@ protected:
     virtual int currentHelpContext() const { return constants_.helpContext; }
 
 private:
+    // The pixels across the design leaves free of the central area (ElasticResizer::setReserve).
+    QSize sideToolbarsReserve() const;
     void restoreToolbarLayout();
     bool backgroundIsPicture() const;
 

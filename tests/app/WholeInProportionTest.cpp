@@ -474,15 +474,12 @@ QStringList backdropsNotFilling(const QWidget& window, const QWidgetList& contro
     return bare;
 }
 
-// An activity window's working area (the largest control of its central area, a backdrop aside)
-// stands in the middle of the window, however wide the side toolbars beside it, or as near to it
-// as the area lets it: the designs set it at most a few design pixels to one side.
-QStringList offCentre(const QWidget& window) {
-    constexpr double kDesignedShift = 5;
+// An activity window's working area: the largest control of its central area, a backdrop aside.
+const QWidget* workingAreaOf(const QWidget& window) {
     const auto* activity = qobject_cast<const ActivityWindow*>(&window);
     const QWidget* area = activity != nullptr ? activity->centralWidget() : nullptr;
     if (area == nullptr) {
-        return {};
+        return nullptr;
     }
     const QWidget* working = nullptr;
     const auto size = [](const QWidget* widget) { return widget->width() * widget->height(); };
@@ -492,9 +489,19 @@ QStringList offCentre(const QWidget& window) {
             working = control;
         }
     }
+    return working;
+}
+
+// The working area stands in the middle of the window, however wide the side toolbars beside it,
+// or as near to it as the area lets it: the designs set it at most a few design pixels to one
+// side.
+QStringList offCentre(const QWidget& window) {
+    constexpr double kDesignedShift = 5;
+    const QWidget* working = workingAreaOf(window);
     if (working == nullptr) {
         return {};
     }
+    const QWidget* area = working->parentWidget();
     const int half = working->width() / 2;
     const int middle = std::clamp(window.width() / 2, area->x() + half,
                                   std::max(area->x() + half, area->x() + area->width() - half));
@@ -508,13 +515,39 @@ QStringList offCentre(const QWidget& window) {
                 .arg(shift < 0 ? "left" : "right")};
 }
 
+// The working area of a window grown past its design keeps clear of the side toolbars: a bevel
+// against a toolbar's buttons reads as one of them. At its own size a design may fill the room
+// between them.
+QStringList touchingSideToolbars(const QWidget& window) {
+    const QWidget* working = workingAreaOf(window);
+    if (working == nullptr || scaleOf(window) <= 1) {
+        return {};
+    }
+    const auto& activity = static_cast<const ActivityWindow&>(window);
+    const QRect shown(working->parentWidget()->mapTo(&window, QPoint()) + working->pos(),
+                      working->size());
+    QStringList touching;
+    for (const QToolBar* side : {activity.leftToolbar, activity.rightToolbar}) {
+        const QRect bar = side->geometry();
+        const int gap = side == activity.leftToolbar ? shown.left() - bar.right() - 1
+                                                     : bar.left() - shown.right() - 1;
+        if (side->isVisibleTo(&window) && gap < 2) {
+            touching.append(QStringLiteral("%1 %2 is %3 pixels from toolbar %4 %5")
+                                .arg(name(*working), where(shown))
+                                .arg(gap)
+                                .arg(side->objectName(), where(bar)));
+        }
+    }
+    return touching;
+}
+
 QStringList faultsOf(QWidget& window) {
     const QWidgetList controls = shownControls(window);
     return cutControls(window, controls) + overlappingControls(window, controls) +
            cutCaptions(controls) + textNotGrown(window, controls) + lowTitleBars(controls) +
            smallArrows(controls) + smallIndicators(controls) + unevenCells(window) +
-           unevenOptions(controls) + offCentre(window) + buttonsBehindChevron(window) +
-           backdropsNotFilling(window, controls);
+           unevenOptions(controls) + offCentre(window) + touchingSideToolbars(window) +
+           buttonsBehindChevron(window) + backdropsNotFilling(window, controls);
 }
 
 // A state of the window to look at: as opened, or a game in play.
@@ -615,6 +648,9 @@ const std::vector<Opening>& openings() {
                    QTest::mouseClick(static_cast<PlannerWindow&>(window).timeBoxes[0],
                                      Qt::LeftButton);
                }},
+              // The date picker's panel beside the time column, asked for two months.
+              {"two months picked",
+               [](QWidget& window) { static_cast<PlannerWindow&>(window).ChooseMonthsShown(1); }},
               {"month view",
                [](QWidget& window) { static_cast<PlannerWindow&>(window).ViewEntireMonth(); }}}},
             {"ToDo", toolbarButton(13), {kOpened}},

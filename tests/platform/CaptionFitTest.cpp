@@ -81,6 +81,26 @@ TEST(CaptionFit, WhatCannotGrowNorBreakTakesASmallerFont) {
     EXPECT_EQ(label->geometry(), QRect(20, 10, 90, 20));
 }
 
+// A wrapped label whose lines are taller than its box takes a smaller font until they fit; one
+// whose lines fit keeps its font.
+TEST(CaptionFit, AWrappedLabelTooLowForItsLinesTakesASmallerFont) {
+    const QString text =
+        "There is a limit on the number of times the help can be used in a puzzle.";
+    Panel design;
+    auto* low = design.add(new QLabel(text), {0, 0, 120, 40});
+    auto* high = design.add(new QLabel(text), {150, 0, 120, 190});
+    for (QLabel* label : {low, high}) {
+        label->setWordWrap(true);
+    }
+    ASSERT_GT(low->heightForWidth(low->width()), low->height());
+    CaptionFit::fitControls(design.panel);
+
+    EXPECT_LT(low->font().pointSizeF(), 10);
+    EXPECT_LE(low->heightForWidth(low->width()), low->height());
+    EXPECT_EQ(low->geometry(), QRect(0, 0, 120, 40));
+    EXPECT_EQ(high->font().pointSizeF(), 10);
+}
+
 // A 3-D panel showing a sample in a large font (a print font on a screen of large fonts) grows
 // into the room beside it, then takes a smaller font, until the caption shows whole; a panel
 // not marked so is left to its window.

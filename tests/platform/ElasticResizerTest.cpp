@@ -85,6 +85,33 @@ TEST(ElasticResizer, ShowsTheDesignWholeAndInProportionOnAnyShape) {
     }
 }
 
+// Pixels an area keeps free of the grown design make it grow less, across and down alike, but
+// never show it smaller than its own size; a design that does not grow keeps them not.
+TEST(ElasticResizer, KeepsAReserveFreeOnlyOfTheGrownDesign) {
+    const struct {
+        QSize window;
+        bool growing;
+        double scale;
+    } cases[] = {
+        {{840, 700}, true, 2.0},  // 800 free across: 2, not the 2.1 of the whole width
+        {{420, 300}, true, 1.0},  // the reserve would shrink it: shown at its own size
+        {{380, 300}, true, 0.95}, // too narrow even without the reserve: fitted whole
+        {{840, 700}, false, 1.0},
+    };
+    DesignedWindow design;
+    ElasticResizer resizer(design.window);
+    QSize reserve(40, 0);
+    resizer.setReserve(design.window, [&reserve] { return reserve; });
+    resizer.setEnabled(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.window.width() << "x" << c.window.height()
+                                        << (c.growing ? " growing" : ""));
+        resizer.setGrowing(c.growing);
+        design.window.resize(c.window);
+        EXPECT_DOUBLE_EQ(resizer.scale(), c.scale);
+    }
+}
+
 // A control the window's code moves off the centred design keeps its place while it fits, and
 // is moved back inside the window where the window leaves it too little room.
 TEST(ElasticResizer, KeepsAControlMovedOffCentreInsideTheWindow) {

@@ -118,6 +118,43 @@ TEST_F(MonthViewTest, TwoMonthsShowSideBySideAndTheSelectionMovesBetweenThem) {
     EXPECT_EQ(picker.monthsShown(), 2);
 }
 
+// Two months asked for in a room too narrow for them at nearly the view's own letters show one
+// month in those letters instead; in a room wide enough they show again, and a selection in the
+// second month stays in view.
+TEST(MonthViewRoom, TwoMonthsTooNarrowToReadShowAsOne) {
+    QWidget room;
+    MonthView picker(&room);
+    picker.setSelectedDate({2025, 3, 12});
+    picker.move(4, 0);
+    room.resize(1000, 400);
+    room.show();
+    picker.setMonthsShown(2);
+    ASSERT_EQ(picker.monthsInView(), 2);
+    const auto letters = [&picker](int month) {
+        return picker.month(month)->font().pointSizeF() / picker.font().pointSizeF();
+    };
+    const int twoWide = picker.width();
+    const struct {
+        int width;
+        int inView;
+    } rooms[] = {{twoWide + 8, 2}, {twoWide * 3 / 4, 1}, {twoWide * 6 / 10, 1}, {twoWide + 8, 2}};
+    for (const auto& size : rooms) {
+        SCOPED_TRACE(size.width);
+        room.resize(size.width, 400);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(picker.monthsShown(), 2);
+        ASSERT_EQ(picker.monthsInView(), size.inView);
+        EXPECT_EQ(picker.month(1)->isVisible(), size.inView == 2);
+        EXPECT_GE(letters(0), 7.0 / 8.0 - 0.01);
+        EXPECT_LE(picker.x() + picker.width(), room.width());
+        EXPECT_EQ(picker.month(0)->width(), picker.month(0)->sizeHint().width());
+    }
+    picker.setSelectedDate({2025, 4, 20});
+    room.resize(twoWide * 3 / 4, 400);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(picker.month(0)->monthShown(), 4);
+}
+
 // A screen reader names each month's table of days by the month it shows, and its arrows.
 TEST_F(MonthViewTest, EachMonthsTableIsNamedByTheMonthItShows) {
     picker.setMonthsShown(2);
