@@ -3,6 +3,7 @@
 #include "AccessibleInterfaceFactory.h"
 #include "Announcement.h"
 #include "DisplayText.h"
+#include "FocusableText.h"
 #include "Panel3D.h"
 
 #include <QAccessible>
@@ -134,6 +135,18 @@ public:
             return shown;
         }
         return given.isEmpty() || given == shown ? QAccessibleWidget::text(type) : given;
+    }
+
+    // It labels the texts in it that can take the focus, as they say they are labelled by it.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto related = QAccessibleWidget::relations(match);
+        if ((match & QAccessible::Labelled) != 0) {
+            for (QAccessibleInterface* text : FocusableTexts::labelledBy(*panel())) {
+                related.append({text, QAccessible::Labelled});
+            }
+        }
+        return related;
     }
 
     // A panel covered whole by another is not showing, and the controls it holds that another

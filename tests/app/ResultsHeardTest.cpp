@@ -11,6 +11,7 @@
 #include "Panel3D.h"
 #include "QuotesWindow.h"
 #include "RegisterWindows.h"
+#include "ScreenReader.h"
 #include "Services.h"
 #include "WindowCatalog.h"
 #include "WordBox.h"
@@ -361,6 +362,47 @@ protected:
             ADD_FAILURE() << job << ", after " << name.toStdString() << ": said twice \""
                           << twice.toStdString() << "\"";
         }
+        for (const QString& twice : readEnteringAndWhereReached(focusBefore)) {
+            ADD_FAILURE() << job << ", after " << name.toStdString() << ": " << twice.toStdString();
+        }
+    }
+
+    // The texts Tab reaches that a screen reader also reads as the focus enters a named control
+    // holding them, among the loose texts it reads of that control: heard twice when the focus
+    // goes to them. Orca keeps the role it first read of an object (a panel not yet showing its
+    // caption reads as a pane), so any named holder may be read as a panel; not the window.
+    static QStringList readEnteringAndWhereReached(const QWidget* focusBefore) {
+        QWidget* focused = QApplication::focusWidget();
+        if (focused == nullptr || focused == focusBefore) {
+            return {};
+        }
+        QList<QAccessibleInterface*> heldBefore;
+        if (focusBefore != nullptr) {
+            for (QAccessibleInterface* holder =
+                     QAccessible::queryAccessibleInterface(const_cast<QWidget*>(focusBefore));
+                 holder != nullptr; holder = holder->parent()) {
+                heldBefore.append(holder);
+            }
+        }
+        QStringList twice;
+        for (QAccessibleInterface* holder =
+                 QAccessible::queryAccessibleInterface(focused)->parent();
+             holder != nullptr && holder->role() != QAccessible::Application;
+             holder = holder->parent()) {
+            if (heldBefore.contains(holder) || holder->role() == QAccessible::Window ||
+                holder->text(QAccessible::Name).isEmpty()) {
+                continue;
+            }
+            for (QAccessibleInterface* text : textsReadOnEntering(holder)) {
+                if (text->state().focusable) {
+                    twice << QStringLiteral(
+                                 "\"%1\" read entering %2 and again where Tab reaches it")
+                                 .arg(text->text(QAccessible::Name),
+                                      holder->text(QAccessible::Name));
+                }
+            }
+        }
+        return twice;
     }
 
     // What the step's result told twice: a notification told again, one that repeats what the
@@ -660,8 +702,8 @@ const Walk kWalks[] = {
     {"scrambler", 8, {tabTo("&Start"), keys("Return"), type("word"), keys("Return")}},
     {"birthyear",
      9,
-     {tabTo("Combo1"), type("1951"), keys("Return"), tabTo("Five Year Cost Chart"),
-      keys("Return")}},
+     {tabTo("Combo1"), type("1951"), keys("Return"), tabTo("Label5"), keys("Tab"),
+      tabTo("Five Year Cost Chart"), keys("Return")}},
     {"general thoughts",
      10,
      {tabTo("Command1"), keys("Return"),    keys("Return"), tabTo("Command4"), keys("Return"),

@@ -3,11 +3,11 @@
 #include "AccessibleInterfaceFactory.h"
 #include "Announcement.h"
 #include "ColorNumber.h"
+#include "FocusableText.h"
 #include "TextContrast.h"
 #include "WindowKeys.h"
 #include "WordEntryRules.h"
 
-#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,10 +18,10 @@ namespace {
 constexpr int kBlinkMs = 150;
 
 // A word box reads as it shows (its text, or its place while empty), and the current entry box
-// reads as the focused control.
-class WordBoxAccessible : public QAccessibleWidget {
+// reads as the focused control; one that takes the focus is read where the focus reaches it.
+class WordBoxAccessible : public FocusableTextAccessible {
 public:
-    explicit WordBoxAccessible(WordBox* box) : QAccessibleWidget(box, QAccessible::StaticText) {}
+    explicit WordBoxAccessible(WordBox* box) : FocusableTextAccessible(box) {}
 
     QString text(QAccessible::Text type) const override {
         const QString given = QAccessibleWidget::text(type);

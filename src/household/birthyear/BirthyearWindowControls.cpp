@@ -5,6 +5,7 @@
 #include "ColorNumber.h"
 #include "DesignPlacement.h"
 #include "FocusMoves.h"
+#include "FocusableText.h"
 #include "GridBackgroundSelector.h"
 #include "GridControl.h"
 #include "InputTextBox.h"
@@ -41,10 +42,12 @@ QLabel* label(QWidget* parent, const QString& text, int left, int top, int width
     return place(new QLabel(text, parent), left, top, width, height);
 }
 
-// A text side: its panel with the caption above and the label that shows the text.
+// A text side: its panel with the caption above and the text, which Tab reaches once a year
+// shows.
 QLabel* textLabel(Panel3D* side) {
     side->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    auto* text = place(new QLabel(side), 150, 330, kTextPanelWidth - 300, kTextPanelHeight - 450);
+    auto* text =
+        place(new FocusableText(side), 150, 330, kTextPanelWidth - 300, kTextPanelHeight - 450);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont font("MS Sans Serif");
