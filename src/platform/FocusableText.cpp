@@ -67,6 +67,9 @@ namespace FocusableTexts {
 QList<QAccessibleInterface*> labelledBy(const QWidget& holder) {
     QList<QAccessibleInterface*> texts;
     for (QWidget* control : holder.findChildren<QWidget*>()) {
+        if (!control->isVisible()) {
+            continue; // a text put away labels nothing
+        }
         QAccessibleInterface* object = QAccessible::queryAccessibleInterface(control);
         if (dynamic_cast<FocusableTextAccessible*>(object) != nullptr && isFocusableText(object) &&
             labellingHolder(*control) == &holder) {

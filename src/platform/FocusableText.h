@@ -29,7 +29,8 @@ public:
 
 namespace FocusableTexts {
 
-// The focusable texts the control labels (the texts in a named panel), for its own relations.
+// The focusable texts showing that the control labels (the texts in a named panel), for its own
+// relations.
 QList<QAccessibleInterface*> labelledBy(const QWidget& holder);
 
 } // namespace FocusableTexts

@@ -73,6 +73,9 @@ TEST(FocusableTextTest, ATabStopIsReadWhereTheFocusReachesItNotAsItsPanelIsEnter
     EXPECT_EQ(labels.first().first, readerOf(area));
     EXPECT_FALSE(namesOf(textsReadOnEntering(readerOf(area)))
                      .contains("I Love Lucy premieres on television."));
+    EXPECT_EQ(readerOf(area)->relations(QAccessible::Labelled).size(), 1);
+    text->hide(); // a text put away is labelled by nothing
+    EXPECT_TRUE(readerOf(area)->relations(QAccessible::Labelled).isEmpty());
 }
 
 } // namespace
