@@ -1,5 +1,6 @@
 #include "BenchSupport.h"
 
+#include "AccessibleLineEdit.h"
 #include "ButtonFrameStyle.h"
 #include "PrintFont.h"
 #include "PrintPreviewPanel.h"
@@ -75,8 +76,9 @@ double median(std::vector<double> values) {
 }
 
 Program::Program(Resources resources) : production_(home_.path()) {
-    // Drawn as the program draws.
+    // Drawn and read as the program draws and reads.
     ButtonFrameStyle::install();
+    AccessibleLineEdit::install();
     if (resources == Resources::Shell) {
         registerShellResources();
     }

@@ -1,3 +1,4 @@
+#include "AccessibleLineEdit.h"
 #include "ButtonFrameStyle.h"
 #include "MainWindow.h"
 #include "ProductionPlatform.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Korvane");
     ButtonFrameStyle::install();
+    AccessibleLineEdit::install();
     const QString folder = ProgramFolder::defaultPath();
     // A second start on the same folder ends here, before it copies a file or builds a window.
     SingleInstance instance(folder);

@@ -27,6 +27,35 @@ void setAccessibilityActive(bool active) {
     }
 }
 
+void recordTextChange(QAccessibleEvent& event, AccessibilityEvents::Event& seen) {
+    switch (event.type()) {
+    case QAccessible::TextCaretMoved:
+        seen.caret = static_cast<QAccessibleTextCursorEvent&>(event).cursorPosition();
+        break;
+    case QAccessible::TextInserted: {
+        const auto& inserted = static_cast<QAccessibleTextInsertEvent&>(event);
+        seen.textPosition = inserted.changePosition();
+        seen.textInserted = inserted.textInserted();
+        break;
+    }
+    case QAccessible::TextRemoved: {
+        const auto& removed = static_cast<QAccessibleTextRemoveEvent&>(event);
+        seen.textPosition = removed.changePosition();
+        seen.textRemoved = removed.textRemoved();
+        break;
+    }
+    case QAccessible::TextUpdated: {
+        const auto& updated = static_cast<QAccessibleTextUpdateEvent&>(event);
+        seen.textPosition = updated.changePosition();
+        seen.textInserted = updated.textInserted();
+        seen.textRemoved = updated.textRemoved();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
 } // namespace
 
 AccessibilityEvents::AccessibilityEvents() {
@@ -96,6 +125,7 @@ void AccessibilityEvents::record(QAccessibleEvent* event) {
         seen.lastRow = change->lastRow();
         seen.lastColumn = change->lastColumn();
     }
+    recordTextChange(*event, seen);
     for (AccessibilityEvents* listener : listening) {
         listener->events_.append(seen);
     }

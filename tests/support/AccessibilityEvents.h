@@ -31,6 +31,11 @@ public:
         int firstColumn = -1;
         int lastRow = -1;
         int lastColumn = -1;
+        // A text's change: where the caret went, or where text came in and went out, and what.
+        int caret = -1;
+        int textPosition = -1;
+        QString textInserted;
+        QString textRemoved;
     };
 
     AccessibilityEvents();

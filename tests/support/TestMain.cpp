@@ -1,4 +1,5 @@
 #include "AccessibilityEvents.h"
+#include "AccessibleLineEdit.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -11,6 +12,8 @@ int main(int argc, char** argv) {
     // Before the first QSettings: no test may touch the user's settings.
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
+    // As the program reads its text boxes.
+    AccessibleLineEdit::install();
     // After the application, before any widget, gone before the application goes.
     const std::unique_ptr<AccessibilityEvents> screenReader =
         AccessibilityEvents::listenFromStartIfAsked();

@@ -5,6 +5,7 @@
 #include "CalendarTitle.h"
 #include "DateNames.h"
 #include "DesignedPlace.h"
+#include "DropDownBox.h"
 #include "DropDownList.h"
 #include "MonthView.h"
 #include "Panel3D.h"
@@ -34,7 +35,7 @@ DropDownList* dropDownList(QWidget* parent, const char* designName, const QStrin
 // A box laid over the edit part of its list, the list's drop-down button left free.
 QLineEdit* boxOver(DropDownList* list, const char* designName, const QString& name, int width,
                    bool readOnly) {
-    auto* box = new QLineEdit(list->parentWidget());
+    auto* box = new DropDownBox(*list);
     box->setObjectName(designName);
     box->setAccessibleName(name);
     box->setAlignment(Qt::AlignCenter);

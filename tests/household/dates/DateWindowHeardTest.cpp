@@ -1,5 +1,6 @@
 #include "AccessibilityEvents.h"
 #include "DateWindowFixture.h"
+#include "TextBoxHearing.h"
 
 #include <QAbstractItemView>
 
@@ -38,6 +39,56 @@ TEST_F(DateWindowTest, EachDateShownTellsItsWeekdayWhereverTheFocusStays) {
         settle();
         ASSERT_EQ(window->chosenDate(), way.shown);
         EXPECT_EQ(heard.announcements(), QStringList{DateNames::weekdayName(way.shown)});
+    }
+}
+
+// A box stepped by its list's keys is heard as its new value, whole, then the weekday: no
+// selection is told (a read-only box reached by Tab has its text unselected), nothing twice, no
+// word cut at its end, whether the value grows, shrinks or keeps its length.
+TEST_F(DateWindowTest, AStepInABoxIsHeardAsItsNewValueWholeThenTheWeekday) {
+    chooseDate(QDate(2026, 12, 10));
+    const struct {
+        const char* box;
+        QLineEdit* DateWindow::*field;
+        Qt::FocusReason reachedBy;
+        Qt::Key key;
+        QString heard;
+        QDate shown;
+    } steps[] = {
+        {"month",
+         &DateWindow::monthBox,
+         Qt::TabFocusReason,
+         Qt::Key_Up,
+         "November",
+         {2026, 11, 10}},
+        {"month", &DateWindow::monthBox, Qt::TabFocusReason, Qt::Key_Up, "October", {2026, 10, 10}},
+        {"month",
+         &DateWindow::monthBox,
+         Qt::TabFocusReason,
+         Qt::Key_Down,
+         "November",
+         {2026, 11, 10}},
+        {"day", &DateWindow::dayBox, Qt::BacktabFocusReason, Qt::Key_Up, "9", {2026, 11, 9}},
+        {"day", &DateWindow::dayBox, Qt::BacktabFocusReason, Qt::Key_Down, "10", {2026, 11, 10}},
+        // The year box selects its text for typing over when reached by Tab.
+        {"year", &DateWindow::yearBox, Qt::MouseFocusReason, Qt::Key_Down, "2027", {2027, 11, 10}},
+    };
+    AccessibilityEvents heard;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(std::string(step.box) + " to " + step.heard.toStdString());
+        QLineEdit* box = window.get()->*step.field;
+        if (!box->hasFocus()) {
+            window->monthView->setFocus();
+            box->setFocus(step.reachedBy);
+            settle();
+        }
+        const int caretKnown = box->cursorPosition();
+        heard.clear();
+        QTest::keyClick(box, step.key);
+        settle();
+        ASSERT_EQ(window->chosenDate(), step.shown);
+        EXPECT_EQ(heardOfTextBox(heard.all(), *box, caretKnown), QStringList{step.heard});
+        EXPECT_EQ(heard.announcements(), QStringList{DateNames::weekdayName(step.shown)});
     }
 }
 
