@@ -82,7 +82,7 @@ void QuotesWindow::CheckEntries() {
         state_.EndJudging = 0;
     }
     if (panelMode_ == QuoteRules::WordEntry) {
-        FirstEntryBox();
+        FirstEntryBox(false);
     }
 }
 
@@ -99,7 +99,9 @@ void QuotesWindow::completeQuote() {
     font.setPointSize(24);
     selectionPanel->setFont(font);
     selectionPanel->setForeColour(ColorNumber::palette(1));
+    setStartCaption("&Next");
     if (panelMode_ == QuoteRules::WordEntry) {
+        keysLeave(*keyboard, *startButton);
         keyboard->hide();
         markEntryBox(false);
     }
@@ -107,7 +109,6 @@ void QuotesWindow::completeQuote() {
     Announcement::announce(*selectionPanel, selectionPanel->shownText());
     modeBanner->hide();
     program_.PlayCorrectSound();
-    setStartCaption("&Next");
     endAction->setVisible(false);
     nextAction->setVisible(true);
     state_.QuoteOver = 1;
@@ -149,7 +150,7 @@ void QuotesWindow::continueAfterCheck() {
     if (panelMode_ == QuoteRules::WordEntry) {
         keyboard->show();
         markEntryBox(true);
-        focusFirstKey();
+        focusCurrentEntryBox();
     }
 }
 
@@ -168,6 +169,7 @@ void QuotesWindow::CheckContinueOrReport() {
         DragSource = 0;
         EndAllDrags();
         if (panelMode_ == QuoteRules::WordEntry) {
+            keysLeave(*keyboard, *checkButton); // "&Cont." now
             keyboard->hide();
         }
     } else if (caption == "&Cont.") {
@@ -177,13 +179,14 @@ void QuotesWindow::CheckContinueOrReport() {
     } else {
         reportAction->setChecked(true);
         setCancelButton(closeReportButton);
-        if (panelMode_ == QuoteRules::WordEntry) {
-            keyboard->hide();
-        }
         ShowPerformanceGrid();
         reportPanel->show();
         reportPanel->raise();
         closeReportButton->setFocus(Qt::OtherFocusReason);
+        // With the keys on Close already.
+        if (panelMode_ == QuoteRules::WordEntry) {
+            keyboard->hide();
+        }
         hallOfFameButton->setVisible(panelMode_ == QuoteRules::TwoPanels);
     }
 }
@@ -200,6 +203,8 @@ void QuotesWindow::CloseReport() {
 void QuotesWindow::hideReport() {
     reportAction->setChecked(false);
     setCancelButton(exitButton);
+    // Back to the button that showed it.
+    keysLeave(*reportPanel, *checkButton);
     reportPanel->hide();
 }
 

@@ -168,6 +168,10 @@ void QuotesWindow::StartNextQuote() {
     for (int i = 0; i < QuoteState::kBoxes; ++i) {
         upperBoxes.at(std::size_t(i))->tag.clear();
     }
+    // The boxes go; Check is where the keys go in the end, but in word entry.
+    checkButton->setEnabled(true);
+    keysLeave(*upperPanel, *checkButton);
+    keysLeave(*lowerPanel, *checkButton);
     ClearBoard();
     if (state_.TimerOption == 2 && !AskTimerQuestion()) {
         return;
@@ -236,7 +240,6 @@ void QuotesWindow::StartNextQuote() {
     leftToolbarButton(2)->setEnabled(true);
     if (wordEntry) {
         keyboard->show();
-        focusFirstKey();
     } else {
         checkButton->setFocus(Qt::OtherFocusReason);
     }
@@ -244,7 +247,7 @@ void QuotesWindow::StartNextQuote() {
     state_.CheckPending = 0;
     state_.ResultText.clear();
     if (wordEntry) {
-        FirstEntryBox();
+        FirstEntryBox(true);
     } else {
         AvoidCorrectStart(panelMode_ == QuoteRules::OnePanel ? upperBoxes : lowerBoxes);
     }
@@ -424,6 +427,7 @@ void QuotesWindow::wordEntryEnd() {
         ShowViewErrors(true);
         viewErrorsButton->raise();
     } else {
+        keysLeave(*keyboard, *startButton);
         keyboard->hide();
     }
 }
