@@ -320,7 +320,12 @@ private:
 
     // The Hall of Fame.
     void hallOfFameMessage(const QString& text);
-    void showHallOfFame();
+    // False when the file cannot be read (and the player is told so).
+    bool showHallOfFame();
+    // Tells what the report panel shows as it opens or turns to the other table: its title and
+    // each filled row, every cell with its column's heading, as a sighted player reads them over
+    // while the focus rests on its buttons.
+    void tellReport();
 
     std::unique_ptr<PanelColours> colours_;
     int upperColour_ = 0;

@@ -35,9 +35,14 @@ void QuotesWindow::CheckEntries() {
         boxes.push_back({box->text(), box->tag, -1, -1});
     }
     const int correct = QuoteRules::judgeBoxes(state_, panelMode_, boxes);
+    // The boxes shown wrong, in red, are told by their place and text with the count.
+    QStringList wrong;
     for (int i = 0; i < state_.BoxCount; ++i) {
         WordBox* box = upperBoxes.at(std::size_t(i));
         const QuoteRules::JudgedBox& judged = boxes.at(std::size_t(i));
+        if (judged.foreColour == QuoteRules::kWrongColour) {
+            wrong.append(box->placeAndText());
+        }
         if (judged.foreColour >= 0) {
             box->setForeCode(judged.foreColour);
         }
@@ -74,10 +79,12 @@ void QuotesWindow::CheckEntries() {
     blankResult->setCaption("Blank = " + QString::number(state_.BlankCount));
     ShowResultPanels(true);
     // Told once they show: the focus stays on the buttons or the entry boxes.
+    const QString wrongTold = wrong.isEmpty()
+                                  ? wrongResult->shownText()
+                                  : wrongResult->shownText() + ": " + wrong.join("; ") + '.';
     Announcement::announce(
         *correctResult,
-        QStringList{correctResult->shownText(), wrongResult->shownText(), blankResult->shownText()}
-            .join('\n'));
+        QStringList{correctResult->shownText(), wrongTold, blankResult->shownText()}.join('\n'));
     if (state_.EndJudging == 1) {
         state_.EndJudging = 0;
     }
@@ -183,6 +190,7 @@ void QuotesWindow::CheckContinueOrReport() {
         reportPanel->show();
         reportPanel->raise();
         closeReportButton->setFocus(Qt::OtherFocusReason);
+        tellReport();
         // With the keys on Close already.
         if (panelMode_ == QuoteRules::WordEntry) {
             keyboard->hide();

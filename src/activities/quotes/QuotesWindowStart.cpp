@@ -433,6 +433,10 @@ void QuotesWindow::wordEntryEnd() {
 }
 
 void QuotesWindow::RevealAnswers() {
+    // The quote shows whole, in its boxes in order, and is told so: the words a player got
+    // wrong or left out are heard in their places.
+    QWidget* shownIn = panelMode_ == QuoteRules::TwoPanels ? lowerPanel : upperPanel;
+    QStringList quote;
     for (int i = 0; i < state_.BoxCount; ++i) {
         const QString correct = state_.CorrectText.at(std::size_t(i));
         if (panelMode_ == QuoteRules::TwoPanels) {
@@ -446,7 +450,11 @@ void QuotesWindow::RevealAnswers() {
         } else {
             upperBoxes.at(std::size_t(i))->setText(correct.toUpper());
         }
+        quote.append(correct.trimmed());
     }
+    Announcement::announce(
+        *shownIn,
+        QString("The quote by %1: %2").arg(upperAuthor->text().trimmed(), quote.join(' ')));
 }
 
 void QuotesWindow::ShowPanelDirections() {

@@ -280,6 +280,30 @@ TEST_F(QuotesWordEntryTest, WhatIsTypedIsHeardAndTheFocusStays) {
     EXPECT_EQ(spokenName(upper(0)), "A");
 }
 
+// A check tells the boxes it shows wrong, in red, by their place and what was typed; the end
+// tells the quote as it then shows whole, the words missed in their places.
+TEST_F(QuotesWordEntryTest, TheCheckTellsTheWrongBoxesAndTheEndTheQuote) {
+    window->groupingActions[0]->trigger();
+    selectQuote(5);
+    click(window->startButton);
+    for (int key : {Qt::Key_B, Qt::Key_I, Qt::Key_O, Qt::Key_N, Qt::Key_E}) {
+        press(key);
+    }
+    AccessibilityEvents heard;
+    click(window->checkButton);
+    EXPECT_EQ(heard.announcements().join(" | ").toStdString(),
+              "Correct = 1\nWrong = 2: Word box 1, B; Word box 17, ONE.\nBlank = 0");
+    click(window->checkButton); // "&Cont."
+    heard.clear();
+    click(window->startButton); // "&End"
+    // Told with the verdict, in one notification.
+    EXPECT_TRUE(heard.announcements().join('\n').contains(
+        "The quote by " + window->upperAuthor->text().trimmed() +
+        ": A house divided against itself cannot stand. I believe this government cannot "
+        "endure, permanently half slave and half free."))
+        << heard.announcements().join(" | ").toStdString();
+}
+
 TEST_F(QuotesWordEntryTest, EveryGroupingOfTheMenuHidesByItsOwnRule) {
     const int expected[] = {3, 6, 8, 13, 14, 19}; // quote 5's entry boxes by grouping
     for (int item = 0; item < 6; ++item) {
