@@ -79,9 +79,8 @@ void QuotesWindow::CheckEntries() {
     blankResult->setCaption("Blank = " + QString::number(state_.BlankCount));
     ShowResultPanels(true);
     // Told once they show: the focus stays on the buttons or the entry boxes.
-    const QString wrongTold = wrong.isEmpty()
-                                  ? wrongResult->shownText()
-                                  : wrongResult->shownText() + ": " + wrong.join("; ") + '.';
+    const QString wrongTold = wrong.isEmpty() ? wrongResult->shownText()
+                                              : wrongResult->shownText() + ": " + wrong.join("; ");
     Announcement::announce(
         *correctResult,
         QStringList{correctResult->shownText(), wrongTold, blankResult->shownText()}.join('\n'));

@@ -213,7 +213,7 @@ TEST_F(QuotesWindowTest, AnIncompleteCheckWaitsForContinue) {
     }
     EXPECT_EQ(heard.announcements().join(" | ").toStdString(),
               QString(window->correctResult->caption() + '\n' + window->wrongResult->caption() +
-                      ": " + wrong.join("; ") + ".\n" + window->blankResult->caption())
+                      ": " + wrong.join("; ") + "\n" + window->blankResult->caption())
                   .toStdString());
     EXPECT_EQ(window->checkButton->text(), "&Cont.");
     EXPECT_EQ(window->wrongResult->caption(), "Wrong = 10");

@@ -292,7 +292,7 @@ TEST_F(QuotesWordEntryTest, TheCheckTellsTheWrongBoxesAndTheEndTheQuote) {
     AccessibilityEvents heard;
     click(window->checkButton);
     EXPECT_EQ(heard.announcements().join(" | ").toStdString(),
-              "Correct = 1\nWrong = 2: Word box 1, B; Word box 17, ONE.\nBlank = 0");
+              "Correct = 1\nWrong = 2: Word box 1, B; Word box 17, ONE\nBlank = 0");
     click(window->checkButton); // "&Cont."
     heard.clear();
     click(window->startButton); // "&End"
