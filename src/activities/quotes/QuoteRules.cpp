@@ -266,7 +266,7 @@ int judgeBoxes(QuoteState& state, int mode, std::vector<JudgedBox>& boxes) {
                 ++state.EntryErrors;
                 entryState = 2;
             }
-            box.foreColour = 12;
+            box.foreColour = kWrongColour;
             ++state.WrongCount;
         }
     }

@@ -65,6 +65,8 @@ void completeAccuracy(QuoteState& state, int mode, int errors);
 // The result text of a complete quote.
 QString resultText(int accuracy);
 
+// The text colour, a palette code, of a box the judging finds wrong.
+constexpr int kWrongColour = 12;
 // One box as the judging sees and colours it: palette codes, -1 for a colour left as it is.
 struct JudgedBox {
     QString caption;

@@ -15,6 +15,7 @@
 #include "WindowKeys.h"
 #include "WordBox.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -185,6 +186,13 @@ void QuotesWindow::setCancelButton(QPushButton* button) {
 
 void QuotesWindow::setInTabOrder(QWidget* control, bool inTabOrder) {
     control->setFocusPolicy(inTabOrder ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void QuotesWindow::keysLeave(const QWidget& hiding, QWidget& to) {
+    const QWidget* focused = QApplication::focusWidget();
+    if (focused != nullptr && (focused == &hiding || hiding.isAncestorOf(focused))) {
+        to.setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void QuotesWindow::StartButtonGotFocus() {

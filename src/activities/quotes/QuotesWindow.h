@@ -90,7 +90,8 @@ public:
     void ClearGroupingChecks();
     void ShowWordEntryBanner(const QString& grouping);
     void BuildEntryBoxes();
-    void FirstEntryBox();
+    // takeFocus: the keys go to the box too, as a quote starts.
+    void FirstEntryBox(bool takeFocus);
     void NextEntryBox();
     void PreviousEntryBox();
     // Shows the current entry box in cyan, and to a screen reader as focused, or back in white.
@@ -234,6 +235,11 @@ private:
     void OpenSoundInformation();
     void setCancelButton(QPushButton* button);
     void setInTabOrder(QWidget* control, bool inTabOrder);
+    // Before a control that may hold the keyboard hides (a panel, the on-screen keyboard, a word
+    // box), the keyboard goes to `to`, showing and enabled: left to Qt, it would run on through
+    // the hidden controls to the menu bar, and a screen reader would follow it there. (Letting go
+    // of it tells a screen reader the control let go of as focused once more.)
+    void keysLeave(const QWidget& hiding, QWidget& to);
     // The Display Option panel goes, giving the keyboard and what it covered back to the window.
     void hideDisplayOptionPanel();
     void StartButtonGotFocus();
@@ -296,6 +302,10 @@ private:
     void ClearEntryHighlight();
     void moveToEntryBox(int step);
     void focusFirstKey();
+    // The keys go to the entry box typed into, as to a field: a screen reader reads where the
+    // typing goes, and Tab and the arrows go on through the quote from there. With no box open,
+    // to the on-screen keyboard.
+    void focusCurrentEntryBox();
     // BackSpace and Clear Word: the open entry box's caption through edit.
     void EditEntryWord(QString (*edit)(const QString&));
     void wordEntryEnd();
@@ -310,7 +320,12 @@ private:
 
     // The Hall of Fame.
     void hallOfFameMessage(const QString& text);
-    void showHallOfFame();
+    // False when the file cannot be read (and the player is told so).
+    bool showHallOfFame();
+    // Tells what the report panel shows as it opens or turns to the other table: its title and
+    // each filled row, every cell with its column's heading, as a sighted player reads them over
+    // while the focus rests on its buttons.
+    void tellReport();
 
     std::unique_ptr<PanelColours> colours_;
     int upperColour_ = 0;

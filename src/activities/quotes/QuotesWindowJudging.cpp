@@ -35,9 +35,14 @@ void QuotesWindow::CheckEntries() {
         boxes.push_back({box->text(), box->tag, -1, -1});
     }
     const int correct = QuoteRules::judgeBoxes(state_, panelMode_, boxes);
+    // The boxes shown wrong, in red, are told by their place and text with the count.
+    QStringList wrong;
     for (int i = 0; i < state_.BoxCount; ++i) {
         WordBox* box = upperBoxes.at(std::size_t(i));
         const QuoteRules::JudgedBox& judged = boxes.at(std::size_t(i));
+        if (judged.foreColour == QuoteRules::kWrongColour) {
+            wrong.append(box->placeAndText());
+        }
         if (judged.foreColour >= 0) {
             box->setForeCode(judged.foreColour);
         }
@@ -74,15 +79,16 @@ void QuotesWindow::CheckEntries() {
     blankResult->setCaption("Blank = " + QString::number(state_.BlankCount));
     ShowResultPanels(true);
     // Told once they show: the focus stays on the buttons or the entry boxes.
+    const QString wrongTold = wrong.isEmpty() ? wrongResult->shownText()
+                                              : wrongResult->shownText() + ": " + wrong.join("; ");
     Announcement::announce(
         *correctResult,
-        QStringList{correctResult->shownText(), wrongResult->shownText(), blankResult->shownText()}
-            .join('\n'));
+        QStringList{correctResult->shownText(), wrongTold, blankResult->shownText()}.join('\n'));
     if (state_.EndJudging == 1) {
         state_.EndJudging = 0;
     }
     if (panelMode_ == QuoteRules::WordEntry) {
-        FirstEntryBox();
+        FirstEntryBox(false);
     }
 }
 
@@ -99,7 +105,9 @@ void QuotesWindow::completeQuote() {
     font.setPointSize(24);
     selectionPanel->setFont(font);
     selectionPanel->setForeColour(ColorNumber::palette(1));
+    setStartCaption("&Next");
     if (panelMode_ == QuoteRules::WordEntry) {
+        keysLeave(*keyboard, *startButton);
         keyboard->hide();
         markEntryBox(false);
     }
@@ -107,7 +115,6 @@ void QuotesWindow::completeQuote() {
     Announcement::announce(*selectionPanel, selectionPanel->shownText());
     modeBanner->hide();
     program_.PlayCorrectSound();
-    setStartCaption("&Next");
     endAction->setVisible(false);
     nextAction->setVisible(true);
     state_.QuoteOver = 1;
@@ -149,7 +156,7 @@ void QuotesWindow::continueAfterCheck() {
     if (panelMode_ == QuoteRules::WordEntry) {
         keyboard->show();
         markEntryBox(true);
-        focusFirstKey();
+        focusCurrentEntryBox();
     }
 }
 
@@ -168,6 +175,7 @@ void QuotesWindow::CheckContinueOrReport() {
         DragSource = 0;
         EndAllDrags();
         if (panelMode_ == QuoteRules::WordEntry) {
+            keysLeave(*keyboard, *checkButton); // "&Cont." now
             keyboard->hide();
         }
     } else if (caption == "&Cont.") {
@@ -177,13 +185,15 @@ void QuotesWindow::CheckContinueOrReport() {
     } else {
         reportAction->setChecked(true);
         setCancelButton(closeReportButton);
-        if (panelMode_ == QuoteRules::WordEntry) {
-            keyboard->hide();
-        }
         ShowPerformanceGrid();
         reportPanel->show();
         reportPanel->raise();
         closeReportButton->setFocus(Qt::OtherFocusReason);
+        tellReport();
+        // With the keys on Close already.
+        if (panelMode_ == QuoteRules::WordEntry) {
+            keyboard->hide();
+        }
         hallOfFameButton->setVisible(panelMode_ == QuoteRules::TwoPanels);
     }
 }
@@ -200,6 +210,8 @@ void QuotesWindow::CloseReport() {
 void QuotesWindow::hideReport() {
     reportAction->setChecked(false);
     setCancelButton(exitButton);
+    // Back to the button that showed it.
+    keysLeave(*reportPanel, *checkButton);
     reportPanel->hide();
 }
 

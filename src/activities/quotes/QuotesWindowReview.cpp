@@ -2,6 +2,7 @@
 // two-panel results timed upwards.
 #include "QuotesWindow.h"
 
+#include "Announcement.h"
 #include "GridControl.h"
 #include "HallOfFame.h"
 #include "Panel3D.h"
@@ -112,12 +113,33 @@ void QuotesWindow::SwitchReportAndHallOfFame() {
     }
     if (reportPanel->caption() == "Performance Report") {
         ShowPerformanceGrid();
+    } else if (!showHallOfFame()) {
         return;
     }
-    showHallOfFame();
+    tellReport();
 }
 
-void QuotesWindow::showHallOfFame() {
+void QuotesWindow::tellReport() {
+    QStringList told{reportPanel->caption()};
+    for (int row = 1; row < performanceGrid->rows(); ++row) {
+        QStringList cells;
+        for (int col = 0; col < performanceGrid->cols(); ++col) {
+            if (const QString cell = performanceGrid->textMatrix(row, col).trimmed();
+                !cell.isEmpty()) {
+                cells << performanceGrid->textMatrix(0, col).trimmed() + ' ' + cell;
+            }
+        }
+        if (!cells.isEmpty()) {
+            told << cells.join(", ");
+        }
+    }
+    if (told.size() == 1) {
+        told << "No entries";
+    }
+    Announcement::announce(*reportPanel, told.join(". ") + '.');
+}
+
+bool QuotesWindow::showHallOfFame() {
     performanceGrid->setRows(1);
     performanceGrid->setRows(43);
     performanceGrid->setRow(0);
@@ -128,7 +150,7 @@ void QuotesWindow::showHallOfFame() {
     if (!entries) {
         hallOfFameMessage(
             QString("The Hall of Fame file %1 cannot be read.").arg(HallOfFame::kFileName));
-        return;
+        return false;
     }
     // A missing or short file is completed; if the folder refuses, the entries still show.
     file.complete();
@@ -148,6 +170,7 @@ void QuotesWindow::showHallOfFame() {
                                              .join('\t'));
         ++row;
     }
+    return true;
 }
 
 void QuotesWindow::DeleteAllHallOfFameEntries() {
@@ -161,6 +184,7 @@ void QuotesWindow::DeleteAllHallOfFameEntries() {
             performanceGrid->setRows(14);
             performanceGrid->setRow(1);
             performanceGrid->setCol(0);
+            tellReport();
         } else {
             hallOfFameMessage(QString("The Hall of Fame entries could not be deleted: %1 cannot "
                                       "be written. The entries are unchanged.")

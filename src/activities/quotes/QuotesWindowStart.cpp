@@ -168,6 +168,10 @@ void QuotesWindow::StartNextQuote() {
     for (int i = 0; i < QuoteState::kBoxes; ++i) {
         upperBoxes.at(std::size_t(i))->tag.clear();
     }
+    // The boxes go; Check is where the keys go in the end, but in word entry.
+    checkButton->setEnabled(true);
+    keysLeave(*upperPanel, *checkButton);
+    keysLeave(*lowerPanel, *checkButton);
     ClearBoard();
     if (state_.TimerOption == 2 && !AskTimerQuestion()) {
         return;
@@ -236,7 +240,6 @@ void QuotesWindow::StartNextQuote() {
     leftToolbarButton(2)->setEnabled(true);
     if (wordEntry) {
         keyboard->show();
-        focusFirstKey();
     } else {
         checkButton->setFocus(Qt::OtherFocusReason);
     }
@@ -244,7 +247,7 @@ void QuotesWindow::StartNextQuote() {
     state_.CheckPending = 0;
     state_.ResultText.clear();
     if (wordEntry) {
-        FirstEntryBox();
+        FirstEntryBox(true);
     } else {
         AvoidCorrectStart(panelMode_ == QuoteRules::OnePanel ? upperBoxes : lowerBoxes);
     }
@@ -424,11 +427,16 @@ void QuotesWindow::wordEntryEnd() {
         ShowViewErrors(true);
         viewErrorsButton->raise();
     } else {
+        keysLeave(*keyboard, *startButton);
         keyboard->hide();
     }
 }
 
 void QuotesWindow::RevealAnswers() {
+    // The quote shows whole, in its boxes in order, and is told so: the words a player got
+    // wrong or left out are heard in their places.
+    QWidget* shownIn = panelMode_ == QuoteRules::TwoPanels ? lowerPanel : upperPanel;
+    QStringList quote;
     for (int i = 0; i < state_.BoxCount; ++i) {
         const QString correct = state_.CorrectText.at(std::size_t(i));
         if (panelMode_ == QuoteRules::TwoPanels) {
@@ -442,7 +450,11 @@ void QuotesWindow::RevealAnswers() {
         } else {
             upperBoxes.at(std::size_t(i))->setText(correct.toUpper());
         }
+        quote.append(correct.trimmed());
     }
+    Announcement::announce(
+        *shownIn,
+        QString("The quote by %1: %2").arg(upperAuthor->text().trimmed(), quote.join(' ')));
 }
 
 void QuotesWindow::ShowPanelDirections() {

@@ -117,7 +117,7 @@ void QuotesWindow::ClearEntryHighlight() {
     }
 }
 
-void QuotesWindow::FirstEntryBox() {
+void QuotesWindow::FirstEntryBox(bool takeFocus) {
     if (startButton->text() == "&Next") {
         return;
     }
@@ -127,7 +127,21 @@ void QuotesWindow::FirstEntryBox() {
         WordEntryRules::nextOpen(state_.EntryState, state_.BoxCount, state_.BoxCount - 1, 1);
     if (first) {
         CurrentEntryBox = *first;
+    }
+    // Before the box is marked, so that a screen reader hears it reached once.
+    if (takeFocus) {
+        focusCurrentEntryBox();
+    }
+    if (first) {
         markEntryBox(true);
+    }
+}
+
+void QuotesWindow::focusCurrentEntryBox() {
+    if (entryBoxOpen()) {
+        upperBoxes.at(std::size_t(CurrentEntryBox))->setFocus(Qt::OtherFocusReason);
+    } else {
+        focusFirstKey();
     }
 }
 

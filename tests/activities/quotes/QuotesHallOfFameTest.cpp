@@ -1,5 +1,6 @@
 #include "QuotesWindowFixture.h"
 
+#include "AccessibilityEvents.h"
 #include "FullDisk.h"
 #include "GridControl.h"
 #include "HallOfFame.h"
@@ -120,6 +121,27 @@ TEST_F(QuotesHallOfFameTest, DeleteAllAsksAndEmptiesAllRecordsOnlyOnYes) {
     EXPECT_FALSE(window->deleteAllButton->isVisible());
     click(window->hallOfFameButton);
     EXPECT_EQ(listed(1), "||||");
+}
+
+// The report and the Hall of Fame take the keys to their buttons, which tell nothing of the
+// tables: each is told as it shows, row by row with the headings, or as holding nothing.
+TEST_F(QuotesHallOfFameTest, EachTableIsToldAsItShows) {
+    fake.dialogs.inputs = {QString("0"), QString("Bob")};
+    playPerfectly(40);
+    AccessibilityEvents heard;
+    const auto told = [&heard](QAbstractButton* button) {
+        heard.clear();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        return heard.announcements().join(" | ").toStdString();
+    };
+    EXPECT_EQ(told(window->checkButton), // "Perf&Rp"
+              "Performance Report. Quote No. 5, Word Boxes 7, No. of Moves 7, Accuracy 100%, "
+              "Time 0:40.");
+    EXPECT_EQ(told(window->hallOfFameButton),
+              "Hall of Fame. Quote No. 5, Words 3, Name BOB, Accuracy 100%, Time 0:40.");
+    fake.dialogs.answers = {Dialogs::Answer::Yes};
+    EXPECT_EQ(told(window->deleteAllButton), "Hall of Fame. No entries.");
 }
 
 TEST_F(QuotesHallOfFameTest, AFileThatCannotBeWrittenSaysSoAndKeepsWhatItHeld) {

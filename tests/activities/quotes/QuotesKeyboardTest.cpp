@@ -7,6 +7,8 @@
 #include "ScreenReader.h"
 #include <QRegularExpression>
 
+#include <functional>
+
 namespace {
 
 // Played with the keys alone: Tab reaches the word boxes, the arrows go along a panel's boxes,
@@ -198,6 +200,81 @@ TEST_F(QuotesKeyboardTest, EveryKeyOnABoxIsHeard) {
     for (const AccessibilityEvents::Event& move : everyFocusMove.focusMoves()) {
         EXPECT_FALSE(move.name.isEmpty()) << "a focus move onto an unnamed " << move.role;
         EXPECT_TRUE(move.showing);
+    }
+}
+
+// A control that hides while it holds the keyboard (the on-screen keyboard at a check or the
+// end, the word boxes of the quote a start clears, the performance report) gives it to the control
+// the player goes on with; a screen reader hears it land there, never passing through the
+// controls that hide or on to the menu bar.
+TEST_F(QuotesKeyboardTest, TheKeysGoOnWhereTheyWereHidden) {
+    struct Case {
+        const char* name;
+        std::function<void()> before; // leaves the focus on the control that will hide
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        // The focus moves a screen reader hears, the last where the keys go on.
+        std::function<QList<QObject*>()> heard;
+    };
+    const auto wordEntryOnAKey = [this] {
+        window->groupingActions[0]->trigger();
+        window->quoteOrderOptions->select(2);
+        while (window->state().QuoteNumber != 5) {
+            window->increaseButton->click();
+        }
+        click(window->startButton);
+        window->keyButtons[0]->setFocus();
+    };
+    const Case cases[] = {
+        // The first open entry box is current again, then the keys are on "&Cont.".
+        {"Check on a key", wordEntryOnAKey, Qt::Key_C, Qt::AltModifier,
+         [this] {
+             return QList<QObject*>{upper(0), window->checkButton};
+         }},
+        {"End on a key", wordEntryOnAKey, Qt::Key_E, Qt::AltModifier,
+         [this] { return QList<QObject*>{window->startButton}; }},
+        {"the quote completed on a key",
+         [&] {
+             wordEntryOnAKey();
+             for (const Qt::Key key : {Qt::Key_A, Qt::Key_I, Qt::Key_A, Qt::Key_N, Qt::Key_D}) {
+                 press(key);
+             }
+         },
+         Qt::Key_C, Qt::AltModifier, [this] { return QList<QObject*>{window->startButton}; }},
+        {"Next on a word box",
+         [this] {
+             window->quoteOrderOptions->select(2); // quote 1 again and again
+             start(10);
+             click(window->startButton); // "&End"
+             shuffleByOne(10);
+             focusBox(upper(4));
+         },
+         Qt::Key_N, Qt::AltModifier, [this] { return QList<QObject*>{window->checkButton}; }},
+        {"Esc on the report",
+         [this] {
+             start(10);
+             click(window->startButton); // "&End"
+             click(window->checkButton); // "Perf&Rp"
+             ASSERT_TRUE(window->reportPanel->isVisible());
+             window->closeReportButton->setFocus();
+         },
+         Qt::Key_Escape, Qt::NoModifier, [this] { return QList<QObject*>{window->checkButton}; }},
+    };
+    for (const Case& each : cases) {
+        window->onePanelAction->trigger();
+        each.before();
+        AccessibilityEvents heard;
+        press(each.key, each.modifiers);
+        // A command's access key shows the button pressed for a moment before it acts.
+        QTest::qWaitFor([&] { return QApplication::focusWidget() == each.heard().last(); }, 2000);
+        EXPECT_EQ(QApplication::focusWidget(), each.heard().last()) << each.name;
+        QList<QObject*> moves;
+        QStringList named;
+        for (const AccessibilityEvents::Event& move : heard.focusMoves()) {
+            moves.append(move.object);
+            named.append(move.name);
+        }
+        EXPECT_EQ(moves, each.heard()) << each.name << ": " << named.join(", ").toStdString();
     }
 }
 

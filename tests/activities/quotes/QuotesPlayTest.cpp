@@ -205,10 +205,16 @@ TEST_F(QuotesWindowTest, AnIncompleteCheckWaitsForContinue) {
     start(10);
     AccessibilityEvents heard;
     click(window->checkButton);
-    // The counts are told as they show: the focus stays on the buttons.
-    EXPECT_EQ(heard.announcements(),
-              QStringList{window->correctResult->caption() + '\n' + window->wrongResult->caption() +
-                          '\n' + window->blankResult->caption()});
+    // The counts are told as they show, with the boxes shown wrong: the focus stays on the
+    // buttons.
+    QStringList wrong;
+    for (int box = 0; box < 10; ++box) {
+        wrong << QString("Word box %1, %2").arg(box + 1).arg(upper(box)->text());
+    }
+    EXPECT_EQ(heard.announcements().join(" | ").toStdString(),
+              QString(window->correctResult->caption() + '\n' + window->wrongResult->caption() +
+                      ": " + wrong.join("; ") + "\n" + window->blankResult->caption())
+                  .toStdString());
     EXPECT_EQ(window->checkButton->text(), "&Cont.");
     EXPECT_EQ(window->wrongResult->caption(), "Wrong = 10");
     EXPECT_TRUE(window->correctResult->isVisible());

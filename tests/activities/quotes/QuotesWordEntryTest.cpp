@@ -37,17 +37,20 @@ protected:
     QStringList shownSince(qsizetype first) const { return fake.dialogs.shownTexts().mid(first); }
 };
 
-// The quote's boxes are Tab stops in word entry, read by what they show: Tab reaches them, and
-// the arrows go through them. An entry box the keys
-// reach is the one typed into, and typing on it goes on, with the focus, in the next one.
+// The quote's boxes are Tab stops in word entry, read by what they show: the first entry box
+// takes the keys as the quote starts, Tab goes on through the quote from it, and the arrows go
+// through the boxes. An entry box the keys reach is the one typed into, and typing on it goes on,
+// with the focus, in the next one. Tab from the on-screen keyboard comes round to the boxes too.
 TEST_F(QuotesWordEntryTest, TheBoxesAreReachedByKeysAndTypedInto) {
     window->groupingActions[0]->trigger();
     selectQuote(5);
     click(window->startButton);
     ASSERT_EQ(window->state().BoxCount, 19);
-    ASSERT_EQ(QApplication::focusWidget(), window->keyButtons[0]);
+    ASSERT_EQ(QApplication::focusWidget(), upper(0));
     AccessibilityEvents screenReader; // listening, as the boxes are read
-    // Tab from the keyboard comes round to the boxes of the quote.
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), upper(1));
+    window->keyButtons[0]->setFocus();
     auto* reached = qobject_cast<WordBox*>(QApplication::focusWidget());
     for (int tabs = 0; tabs < 100 && reached == nullptr; ++tabs) {
         press(Qt::Key_Tab);
@@ -97,7 +100,7 @@ TEST_F(QuotesWordEntryTest, AGameTypedWithThePhysicalKeysToViewErrors) {
     EXPECT_EQ(upper(1)->text(), "HOUSE");
     EXPECT_EQ(upper(16)->text(), markers(3));
     ASSERT_TRUE(window->keyboard->isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), window->keyButtons[0]);
+    EXPECT_EQ(QApplication::focusWidget(), upper(0));
     EXPECT_EQ(window->currentEntryBox(), 0);
     EXPECT_EQ(upper(0)->backCode(), 11);
 
@@ -152,7 +155,7 @@ TEST_F(QuotesWordEntryTest, AGameTypedWithThePhysicalKeysToViewErrors) {
     ASSERT_TRUE(window->keyboard->isVisible());
     EXPECT_EQ(window->currentEntryBox(), 16);
     EXPECT_EQ(upper(16)->backCode(), 11);
-    EXPECT_EQ(QApplication::focusWidget(), window->keyButtons[0]);
+    EXPECT_EQ(QApplication::focusWidget(), upper(16));
     // A key on a complete word starts it again; Shift+9 and Shift+0 give the brackets.
     press(Qt::Key_ParenLeft, Qt::ShiftModifier);
     EXPECT_EQ(upper(16)->text(), "(" + markers(2));
@@ -235,13 +238,13 @@ TEST_F(QuotesWordEntryTest, AScreenReaderFollowsTheCurrentEntryBox) {
 }
 
 // Under a screen reader an entry box reads its place and what is typed so far, not its markers;
-// the focus stays on the key it had while the keys type, and what each key did to the box is
-// heard: the focus moves to the next entry box only, once a word is full.
+// the focus stays on the box typed into, and what each key did to the box is heard: the focus
+// moves to the next entry box only, once a word is full.
 TEST_F(QuotesWordEntryTest, WhatIsTypedIsHeardAndTheFocusStays) {
     window->groupingActions[0]->trigger();
     selectQuote(5);
     click(window->startButton);
-    ASSERT_EQ(QApplication::focusWidget(), window->keyButtons[0]);
+    ASSERT_EQ(QApplication::focusWidget(), upper(0));
     EXPECT_EQ(spokenName(upper(16)), "Word box 17, empty, 3 characters");
     EXPECT_EQ(spokenName(upper(1)), "HOUSE");
     AccessibilityEvents heard;
@@ -264,7 +267,7 @@ TEST_F(QuotesWordEntryTest, WhatIsTypedIsHeardAndTheFocusStays) {
         heard.clear();
         press(key.key);
         EXPECT_EQ(heard.announcements(), QStringList{key.heard}) << key.heard.toStdString();
-        EXPECT_EQ(QApplication::focusWidget(), window->keyButtons[0]) << key.heard.toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), upper(key.current)) << key.heard.toStdString();
         ASSERT_EQ(window->currentEntryBox(), key.current);
         QList<QObject*> focused;
         for (const AccessibilityEvents::Event& move : heard.focusMoves()) {
@@ -275,6 +278,30 @@ TEST_F(QuotesWordEntryTest, WhatIsTypedIsHeardAndTheFocusStays) {
         EXPECT_EQ(focused, expected) << key.heard.toStdString();
     }
     EXPECT_EQ(spokenName(upper(0)), "A");
+}
+
+// A check tells the boxes it shows wrong, in red, by their place and what was typed; the end
+// tells the quote as it then shows whole, the words missed in their places.
+TEST_F(QuotesWordEntryTest, TheCheckTellsTheWrongBoxesAndTheEndTheQuote) {
+    window->groupingActions[0]->trigger();
+    selectQuote(5);
+    click(window->startButton);
+    for (int key : {Qt::Key_B, Qt::Key_I, Qt::Key_O, Qt::Key_N, Qt::Key_E}) {
+        press(key);
+    }
+    AccessibilityEvents heard;
+    click(window->checkButton);
+    EXPECT_EQ(heard.announcements().join(" | ").toStdString(),
+              "Correct = 1\nWrong = 2: Word box 1, B; Word box 17, ONE\nBlank = 0");
+    click(window->checkButton); // "&Cont."
+    heard.clear();
+    click(window->startButton); // "&End"
+    // Told with the verdict, in one notification.
+    EXPECT_TRUE(heard.announcements().join('\n').contains(
+        "The quote by " + window->upperAuthor->text().trimmed() +
+        ": A house divided against itself cannot stand. I believe this government cannot "
+        "endure, permanently half slave and half free."))
+        << heard.announcements().join(" | ").toStdString();
 }
 
 TEST_F(QuotesWordEntryTest, EveryGroupingOfTheMenuHidesByItsOwnRule) {
