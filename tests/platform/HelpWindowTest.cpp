@@ -30,9 +30,10 @@ QByteArray helpFile() {
     return "<html><body><a name=\"contents\"></a><h1>Contents</h1>\n"
            "<p><a href=\"#1000\">Program Overview</a><br><a href=\"#2002\">Crossword "
            "Puzzles</a></p>\n" +
-           filler + "<a name=\"1000\"></a><h2>Program Overview</h2>\n" + filler +
+           filler + "<a name=\"1000\"></a><h2>Program Overview</h2>\n" +
+           "<p>See <a href=\"#2002\">the crossword topic</a>.</p>\n" + filler +
            "<a name=\"2002\"></a><h2>Crossword Puzzles \xE2\x80\x93 how to play</h2>\n" + filler +
-           "</body></html>\n";
+           "<p><a href=\"#contents\">Back to Contents</a></p>\n</body></html>\n";
 }
 
 // The first line of text at the top of the visible part of the browser.
@@ -280,12 +281,44 @@ TEST_F(HelpTest, LinksAreHeardWhenReachedAndFollowed) {
     EXPECT_EQ(topLine(text), "Crossword Puzzles \xE2\x80\x93 how to play");
     EXPECT_EQ(heard.announcements().join('|').toStdString(),
               "Crossword Puzzles \xE2\x80\x93 how to play");
-    // A topic the program shows (help asked for from a window) is told by the window's own
-    // showing, not as a link followed.
+    // A topic a window asks for, the contents and a topic gone back to are told too: the
+    // window's showing and its buttons read none of them.
     heard.clear();
     viewer.showTopic(1000);
     QCoreApplication::processEvents();
-    EXPECT_EQ(heard.announcements().join('|').toStdString(), "");
+    EXPECT_EQ(heard.announcements().join('|').toStdString(), "Program Overview");
+    heard.clear();
+    click(window, "contents");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(heard.announcements().join('|').toStdString(), "Contents");
+    heard.clear();
+    click(window, "back");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(heard.announcements().join('|').toStdString(), "Program Overview");
+}
+
+// Tab in a topic being read selects the topic's next link from the caret, and Shift+Tab the one
+// before it, never a link of the contents at the document's start or the last one at its end.
+TEST_F(HelpTest, TabInATopicSelectsTheLinkNextToTheCaret) {
+    viewer.showTopic(1000);
+    HelpWindow& window = shownWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTextBrowser& text = window.browser();
+    text.setFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClick(&text, Qt::Key_Down);
+    ASSERT_FALSE(text.textCursor().hasSelection());
+    QTest::keyClick(&text, Qt::Key_Tab);
+    EXPECT_EQ(text.textCursor().selectedText().toStdString(), "the crossword topic");
+    QTest::keyClick(&text, Qt::Key_Down);
+    ASSERT_FALSE(text.textCursor().hasSelection());
+    QTest::keyClick(&text, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(text.textCursor().selectedText().toStdString(), "the crossword topic");
+    EXPECT_TRUE(text.hasFocus());
+    // Past the last link Tab leaves the text.
+    QTest::keyClick(&text, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(&text, Qt::Key_Tab);
+    EXPECT_FALSE(text.hasFocus());
 }
 
 // Every link of the shipped contents, followed by Enter as Tab selects it, tells the heading of
