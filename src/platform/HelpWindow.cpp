@@ -5,11 +5,13 @@
 #include "HelpFileText.h"
 #include "ProgramFolder.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -142,8 +144,15 @@ bool hasAnchor(const QTextDocument& document, const QString& anchor) {
     return placeOfAnchor(document, anchor) >= 0;
 }
 
-// The first line of text from an anchor on: a topic's heading, never the end of the line before.
-QString textAt(const QTextDocument& document, const QString& anchor) {
+// Where a topic's text starts: its first line from the anchor on (a heading, never the end of
+// the line before, where the file's anchor may stand), with that line's block; an empty text and
+// an invalid block when the document has no such anchor or nothing after it.
+struct TopicStart {
+    QString text;
+    QTextBlock block;
+};
+
+TopicStart topicStart(const QTextDocument& document, const QString& anchor) {
     const int place = placeOfAnchor(document, anchor);
     if (place < 0) {
         return {};
@@ -151,11 +160,11 @@ QString textAt(const QTextDocument& document, const QString& anchor) {
     QTextBlock block = document.findBlock(place);
     if (const QString rest = block.text().mid(place - block.position()).trimmed();
         !rest.isEmpty()) {
-        return rest;
+        return {rest, block};
     }
     for (block = block.next(); block.isValid(); block = block.next()) {
         if (!block.text().trimmed().isEmpty()) {
-            return block.text().trimmed();
+            return {block.text().trimmed(), block};
         }
     }
     return {};
@@ -254,9 +263,20 @@ HelpWindow::HelpWindow(const ProgramFolder& folder, QWidget* parent)
     connect(
         browser_, &QTextBrowser::sourceChanged, this,
         [this](const QUrl& source) {
-            Announcement::announce(*browser_, textAt(*browser_->document(), source.fragment()));
+            const TopicStart topic = topicStart(*browser_->document(), source.fragment());
+            if (topic.block.isValid()) {
+                showFromTop(topic.block);
+            }
+            Announcement::announce(*browser_, topic.text);
         },
         Qt::QueuedConnection);
+}
+
+void HelpWindow::showFromTop(const QTextBlock& block) {
+    const QRectF place = browser_->document()->documentLayout()->blockBoundingRect(block);
+    browser_->verticalScrollBar()->setValue(int(place.top()));
+    QTextCursor caret(block);
+    browser_->setTextCursor(caret);
 }
 
 bool HelpWindow::showAnchor(const QString& anchor) {

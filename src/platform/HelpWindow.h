@@ -4,6 +4,7 @@
 
 class QLabel;
 class QPushButton;
+class QTextBlock;
 class QTextBrowser;
 class HelpBrowser;
 class ProgramFolder;
@@ -39,6 +40,8 @@ private:
     enum class Load { Loaded, Missing, Unreadable };
     Load loadFile();
     void setMessage(const QString& text);
+    // Scrolls the block to the top of the view, the caret at its start.
+    void showFromTop(const QTextBlock& block);
 
     const ProgramFolder& folder_;
     QString helpFile_;

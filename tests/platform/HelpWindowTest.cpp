@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -319,6 +320,37 @@ TEST_F(HelpTest, TabInATopicSelectsTheLinkNextToTheCaret) {
     QTest::keyClick(&text, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClick(&text, Qt::Key_Tab);
     EXPECT_FALSE(text.hasFocus());
+}
+
+// Each topic of the shipped help file a window asks for shows from its heading, at the top of
+// the view where the caret starts, not from the last line of the topic above it.
+TEST_F(HelpTest, EachShippedTopicShowsFromItsHeading) {
+    QFile shipped(QStringLiteral(KORVANE_SHIPPED_DATA_DIR) + "/Korvane.hlp");
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const QString source = QString::fromUtf8(shipped.readAll());
+    QFile file(fake.file("Korvane.hlp"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(source.toUtf8());
+    file.close();
+    const QRegularExpression topic(R"re(<a name="(\d+)"></a>\s*<h2>(.*?)</h2>)re");
+    int topics = 0;
+    for (const QRegularExpressionMatch& found : topic.globalMatch(source)) {
+        ++topics;
+        viewer.showTopic(found.captured(1).toInt());
+        HelpWindow& window = shownWindow();
+        QCoreApplication::processEvents();
+        const QTextBrowser& text = window.browser();
+        const std::string heading =
+            QTextDocumentFragment::fromHtml(found.captured(2)).toPlainText().toStdString();
+        const std::string anchor = found.captured(1).toStdString();
+        EXPECT_EQ(text.textCursor().block().text().trimmed().toStdString(), heading) << anchor;
+        // A last topic shorter than the view shows as far down as the text goes.
+        const QScrollBar* scroll = text.verticalScrollBar();
+        if (scroll->value() < scroll->maximum()) {
+            EXPECT_EQ(topLine(text), heading) << anchor;
+        }
+    }
+    EXPECT_GE(topics, 15);
 }
 
 // Every link of the shipped contents, followed by Enter as Tab selects it, tells the heading of
