@@ -56,6 +56,16 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
         return *window;
     }
+    // The help file the program ships, in place of the small one; its text, empty when unread.
+    QString installShippedHelpFile() const {
+        QFile shipped(QStringLiteral(KORVANE_SHIPPED_DATA_DIR) + "/Korvane.hlp");
+        QFile file(fake.file("Korvane.hlp"));
+        if (!shipped.open(QIODevice::ReadOnly) || !file.open(QIODevice::WriteOnly)) {
+            return {};
+        }
+        const QByteArray bytes = shipped.readAll();
+        return file.write(bytes) == bytes.size() ? QString::fromUtf8(bytes) : QString();
+    }
     static void click(HelpWindow& window, const char* name) {
         QTest::mouseClick(window.findChild<QPushButton*>(name), Qt::LeftButton);
     }
@@ -325,13 +335,8 @@ TEST_F(HelpTest, TabInATopicSelectsTheLinkNextToTheCaret) {
 // Each topic of the shipped help file a window asks for shows from its heading, at the top of
 // the view where the caret starts, not from the last line of the topic above it.
 TEST_F(HelpTest, EachShippedTopicShowsFromItsHeading) {
-    QFile shipped(QStringLiteral(KORVANE_SHIPPED_DATA_DIR) + "/Korvane.hlp");
-    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
-    const QString source = QString::fromUtf8(shipped.readAll());
-    QFile file(fake.file("Korvane.hlp"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(source.toUtf8());
-    file.close();
+    const QString source = installShippedHelpFile();
+    ASSERT_FALSE(source.isEmpty());
     const QRegularExpression topic(R"re(<a name="(\d+)"></a>\s*<h2>(.*?)</h2>)re");
     int topics = 0;
     for (const QRegularExpressionMatch& found : topic.globalMatch(source)) {
@@ -357,13 +362,8 @@ TEST_F(HelpTest, EachShippedTopicShowsFromItsHeading) {
 // the topic it brings, though the file keeps each topic's anchor just after the topic above it
 // ends.
 TEST_F(HelpTest, EachContentsLinkFollowedTellsItsTopicsHeading) {
-    QFile shipped(QStringLiteral(KORVANE_SHIPPED_DATA_DIR) + "/Korvane.hlp");
-    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
-    const QString source = QString::fromUtf8(shipped.readAll());
-    QFile file(fake.file("Korvane.hlp"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(source.toUtf8());
-    file.close();
+    const QString source = installShippedHelpFile();
+    ASSERT_FALSE(source.isEmpty());
     QMap<QString, QString> headings; // by anchor
     const QRegularExpression topic(R"re(<a name="(\w+)"></a>\s*<h2>(.*?)</h2>)re");
     for (const QRegularExpressionMatch& found : topic.globalMatch(source)) {
