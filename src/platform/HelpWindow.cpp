@@ -5,18 +5,19 @@
 #include "HelpFileText.h"
 #include "ProgramFolder.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
 #include <functional>
-#include <utility>
 
 // The viewer of the help file's prepared text; it loads no other resource. Its text cursor, which
 // the arrow keys move and a screen reader follows, starts at the top of what shows: a topic
@@ -46,12 +47,28 @@ public:
     }
 
 protected:
+    // Tab and Shift+Tab select the next or the previous link from the selected one, or from the
+    // caret, in the topic being read; Qt's own search starts at the document's start (the
+    // contents) when nothing is selected. Past the last link the keyboard leaves the text.
     bool focusNextPrevChild(bool next) override {
-        const bool moved = QTextBrowser::focusNextPrevChild(next);
-        if (hasFocus() && linkReached) {
+        if (!hasFocus()) {
+            return QTextBrowser::focusNextPrevChild(next);
+        }
+        const QTextCursor from = textCursor();
+        const QTextCursor link =
+            linkBeside(next ? from.selectionEnd() : from.selectionStart(), next);
+        if (link.isNull()) {
+            QTextCursor caret = from;
+            caret.clearSelection();
+            setTextCursor(caret);
+            return QTextEdit::focusNextPrevChild(next);
+        }
+        setTextCursor(link);
+        ensureCursorVisible();
+        if (linkReached) {
             linkReached();
         }
-        return moved;
+        return true;
     }
 
     void focusInEvent(QFocusEvent* event) override {
@@ -60,6 +77,40 @@ protected:
     }
 
 private:
+    // The link that starts at or after place (next), or the last that ends at or before it,
+    // selected whole; a null cursor when there is none. A link's text may run through several
+    // fragments of different formats.
+    QTextCursor linkBeside(int place, bool next) const {
+        QTextCursor found;
+        QString href;
+        int start = -1;
+        int end = -1;
+        const auto take = [&] {
+            const bool fits = next ? start >= place : end <= place;
+            if (start >= 0 && fits && (found.isNull() || !next)) {
+                found = QTextCursor(document());
+                found.setPosition(start);
+                found.setPosition(end, QTextCursor::KeepAnchor);
+            }
+        };
+        for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                const QString fragmentHref = fragment.charFormat().anchorHref();
+                if (!fragmentHref.isEmpty() && fragmentHref == href && fragment.position() == end) {
+                    end += fragment.length(); // the link goes on in another format
+                    continue;
+                }
+                take();
+                href = fragmentHref;
+                start = href.isEmpty() ? -1 : fragment.position();
+                end = fragment.position() + fragment.length();
+            }
+        }
+        take();
+        return found;
+    }
+
     void cursorToView() {
         if (!viewport()->rect().contains(cursorRect())) {
             setTextCursor(cursorForPosition(QPoint(0, 0)));
@@ -93,8 +144,15 @@ bool hasAnchor(const QTextDocument& document, const QString& anchor) {
     return placeOfAnchor(document, anchor) >= 0;
 }
 
-// The first line of text from an anchor on: a topic's heading, never the end of the line before.
-QString textAt(const QTextDocument& document, const QString& anchor) {
+// Where a topic's text starts: its first line from the anchor on (a heading, never the end of
+// the line before, where the file's anchor may stand), with that line's block; an empty text and
+// an invalid block when the document has no such anchor or nothing after it.
+struct TopicStart {
+    QString text;
+    QTextBlock block;
+};
+
+TopicStart topicStart(const QTextDocument& document, const QString& anchor) {
     const int place = placeOfAnchor(document, anchor);
     if (place < 0) {
         return {};
@@ -102,11 +160,11 @@ QString textAt(const QTextDocument& document, const QString& anchor) {
     QTextBlock block = document.findBlock(place);
     if (const QString rest = block.text().mid(place - block.position()).trimmed();
         !rest.isEmpty()) {
-        return rest;
+        return {rest, block};
     }
     for (block = block.next(); block.isValid(); block = block.next()) {
         if (!block.text().trimmed().isEmpty()) {
-            return block.text().trimmed();
+            return {block.text().trimmed(), block};
         }
     }
     return {};
@@ -199,16 +257,26 @@ HelpWindow::HelpWindow(const ProgramFolder& folder, QWidget* parent)
             Announcement::announce(*browser_, tr("%1 link").arg(reached.selectedText().trimmed()));
         }
     };
-    connect(browser_, &QTextBrowser::anchorClicked, this, [this] { following_ = true; });
-    // Queued, as the browser brings the topic into view: after it.
+    // Every topic that comes to show is told: a link followed, Contents, Back, Forward, or the
+    // topic a window asks for, which the window's showing does not read. Queued, as the browser
+    // brings the topic into view: after it.
     connect(
         browser_, &QTextBrowser::sourceChanged, this,
         [this](const QUrl& source) {
-            if (std::exchange(following_, false)) {
-                Announcement::announce(*browser_, textAt(*browser_->document(), source.fragment()));
+            const TopicStart topic = topicStart(*browser_->document(), source.fragment());
+            if (topic.block.isValid()) {
+                showFromTop(topic.block);
             }
+            Announcement::announce(*browser_, topic.text);
         },
         Qt::QueuedConnection);
+}
+
+void HelpWindow::showFromTop(const QTextBlock& block) {
+    const QRectF place = browser_->document()->documentLayout()->blockBoundingRect(block);
+    browser_->verticalScrollBar()->setValue(int(place.top()));
+    QTextCursor caret(block);
+    browser_->setTextCursor(caret);
 }
 
 bool HelpWindow::showAnchor(const QString& anchor) {

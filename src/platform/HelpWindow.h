@@ -4,6 +4,7 @@
 
 class QLabel;
 class QPushButton;
+class QTextBlock;
 class QTextBrowser;
 class HelpBrowser;
 class ProgramFolder;
@@ -14,8 +15,9 @@ class ProgramFolder;
 // message line above the text says when the file or a topic cannot be found. The file is read
 // through HelpFileText, and nothing else is loaded: links to other files show nothing. The window
 // reads as a dialog titled "Korvane Help", Esc closes it, and the arrow keys move a cursor through
-// the text. A screen reader is told of each link Tab reaches ("Program Overview link") and, when
-// one is followed, of the topic it shows ("Program Overview").
+// the text. Tab and Shift+Tab in the text select the next or the previous link from the caret. A
+// screen reader is told of each link Tab reaches ("Program Overview link") and of each topic that
+// comes to show ("Program Overview"): followed, asked for by a window, or gone back to.
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:
@@ -38,6 +40,8 @@ private:
     enum class Load { Loaded, Missing, Unreadable };
     Load loadFile();
     void setMessage(const QString& text);
+    // Scrolls the block to the top of the view, the caret at its start.
+    void showFromTop(const QTextBlock& block);
 
     const ProgramFolder& folder_;
     QString helpFile_;
@@ -47,5 +51,4 @@ private:
     QPushButton* back_;
     QPushButton* forward_;
     HelpBrowser* browser_;
-    bool following_ = false; // a link is being followed
 };

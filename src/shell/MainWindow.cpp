@@ -287,6 +287,9 @@ void MainWindow::CheckPlannerReminder() {
     reminderDone_ = true;
     const QDate today = services_.clock.today();
     reminderDate->setText(DisplayText::longDate(today));
+    // What the reminder shows is read with its View button, where the keyboard goes as it shows.
+    viewPlannerButton->setAccessibleDescription(reminderDate->text() + ": " +
+                                                reminderMessage->text());
     // A file that cannot be read shows no reminder; the planner reports it when it opens.
     const YearFile::DayRecord day =
         YearFile::read(services_.folder, today.year(), YearFile::recordNumber(today))
@@ -325,6 +328,8 @@ void MainWindow::Form_Activate() {
         ReminderDue = 0;
         reminderPanel->show();
         reminderPanel->raise();
+        // The reminder is today's news: the keyboard is on it, not on the toolbar Qt chose.
+        viewPlannerButton->setFocus(Qt::OtherFocusReason);
     }
     if (program_.WelcomeSounds == "Yes" && FirstActivation == kFirstActivationPending) {
         program_.PlayWelcomeSound();

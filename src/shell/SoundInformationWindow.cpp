@@ -12,6 +12,7 @@
 #include "Twips.h"
 #include "WindowKeys.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -434,7 +435,9 @@ void SoundInformationWindow::DiscardSoundSettings() {
 
 bool SoundInformationWindow::eventFilter(QObject* watched, QEvent* event) {
     for (const SoundGroup& group : {correctGroup(), incorrectGroup()}) {
-        if (watched == group.files && event->type() == QEvent::KeyRelease) {
+        if (watched == group.files && event->type() == QEvent::FocusIn) {
+            tellChosenFile(*group.files);
+        } else if (watched == group.files && event->type() == QEvent::KeyRelease) {
             group.draft = selectedName(group.files);
             pickFile(group);
         } else if (watched == group.files->viewport()) {
@@ -447,6 +450,23 @@ bool SoundInformationWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void SoundInformationWindow::tellChosenFile(QListWidget& files) {
+    // Qt tells of the list and its size only: the file chosen in it is told as the item the
+    // keyboard is on, as an arrow key tells it; queued, after Qt tells of the list.
+    QMetaObject::invokeMethod(
+        &files,
+        [&files] {
+            const QList<QListWidgetItem*> selected = files.selectedItems();
+            if (!QAccessible::isActive() || selected.isEmpty() || !files.hasFocus()) {
+                return;
+            }
+            QAccessibleEvent reached(&files, QAccessible::Focus);
+            reached.setChild(files.row(selected.first()));
+            QAccessible::updateAccessibility(&reached);
+        },
+        Qt::QueuedConnection);
 }
 
 void SoundInformationWindow::showEvent(QShowEvent* event) {

@@ -68,6 +68,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Tells a screen reader of the file chosen in a list the keyboard comes to.
+    static void tellChosenFile(QListWidget& files);
     // One answer group's controls and the program-wide variables it edits.
     struct SoundGroup {
         OptionGroup* choice;

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -30,9 +31,10 @@ QByteArray helpFile() {
     return "<html><body><a name=\"contents\"></a><h1>Contents</h1>\n"
            "<p><a href=\"#1000\">Program Overview</a><br><a href=\"#2002\">Crossword "
            "Puzzles</a></p>\n" +
-           filler + "<a name=\"1000\"></a><h2>Program Overview</h2>\n" + filler +
+           filler + "<a name=\"1000\"></a><h2>Program Overview</h2>\n" +
+           "<p>See <a href=\"#2002\">the crossword topic</a>.</p>\n" + filler +
            "<a name=\"2002\"></a><h2>Crossword Puzzles \xE2\x80\x93 how to play</h2>\n" + filler +
-           "</body></html>\n";
+           "<p><a href=\"#contents\">Back to Contents</a></p>\n</body></html>\n";
 }
 
 // The first line of text at the top of the visible part of the browser.
@@ -53,6 +55,16 @@ protected:
         EXPECT_NE(window, nullptr);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
         return *window;
+    }
+    // The help file the program ships, in place of the small one; its text, empty when unread.
+    QString installShippedHelpFile() const {
+        QFile shipped(QStringLiteral(KORVANE_SHIPPED_DATA_DIR) + "/Korvane.hlp");
+        QFile file(fake.file("Korvane.hlp"));
+        if (!shipped.open(QIODevice::ReadOnly) || !file.open(QIODevice::WriteOnly)) {
+            return {};
+        }
+        const QByteArray bytes = shipped.readAll();
+        return file.write(bytes) == bytes.size() ? QString::fromUtf8(bytes) : QString();
     }
     static void click(HelpWindow& window, const char* name) {
         QTest::mouseClick(window.findChild<QPushButton*>(name), Qt::LeftButton);
@@ -280,25 +292,78 @@ TEST_F(HelpTest, LinksAreHeardWhenReachedAndFollowed) {
     EXPECT_EQ(topLine(text), "Crossword Puzzles \xE2\x80\x93 how to play");
     EXPECT_EQ(heard.announcements().join('|').toStdString(),
               "Crossword Puzzles \xE2\x80\x93 how to play");
-    // A topic the program shows (help asked for from a window) is told by the window's own
-    // showing, not as a link followed.
+    // A topic a window asks for, the contents and a topic gone back to are told too: the
+    // window's showing and its buttons read none of them.
     heard.clear();
     viewer.showTopic(1000);
     QCoreApplication::processEvents();
-    EXPECT_EQ(heard.announcements().join('|').toStdString(), "");
+    EXPECT_EQ(heard.announcements().join('|').toStdString(), "Program Overview");
+    heard.clear();
+    click(window, "contents");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(heard.announcements().join('|').toStdString(), "Contents");
+    heard.clear();
+    click(window, "back");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(heard.announcements().join('|').toStdString(), "Program Overview");
+}
+
+// Tab in a topic being read selects the topic's next link from the caret, and Shift+Tab the one
+// before it, never a link of the contents at the document's start or the last one at its end.
+TEST_F(HelpTest, TabInATopicSelectsTheLinkNextToTheCaret) {
+    viewer.showTopic(1000);
+    HelpWindow& window = shownWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTextBrowser& text = window.browser();
+    text.setFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClick(&text, Qt::Key_Down);
+    ASSERT_FALSE(text.textCursor().hasSelection());
+    QTest::keyClick(&text, Qt::Key_Tab);
+    EXPECT_EQ(text.textCursor().selectedText().toStdString(), "the crossword topic");
+    QTest::keyClick(&text, Qt::Key_Down);
+    ASSERT_FALSE(text.textCursor().hasSelection());
+    QTest::keyClick(&text, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(text.textCursor().selectedText().toStdString(), "the crossword topic");
+    EXPECT_TRUE(text.hasFocus());
+    // Past the last link Tab leaves the text.
+    QTest::keyClick(&text, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(&text, Qt::Key_Tab);
+    EXPECT_FALSE(text.hasFocus());
+}
+
+// Each topic of the shipped help file a window asks for shows from its heading, at the top of
+// the view where the caret starts, not from the last line of the topic above it.
+TEST_F(HelpTest, EachShippedTopicShowsFromItsHeading) {
+    const QString source = installShippedHelpFile();
+    ASSERT_FALSE(source.isEmpty());
+    const QRegularExpression topic(R"re(<a name="(\d+)"></a>\s*<h2>(.*?)</h2>)re");
+    int topics = 0;
+    for (const QRegularExpressionMatch& found : topic.globalMatch(source)) {
+        ++topics;
+        viewer.showTopic(found.captured(1).toInt());
+        HelpWindow& window = shownWindow();
+        QCoreApplication::processEvents();
+        const QTextBrowser& text = window.browser();
+        const std::string heading =
+            QTextDocumentFragment::fromHtml(found.captured(2)).toPlainText().toStdString();
+        const std::string anchor = found.captured(1).toStdString();
+        EXPECT_EQ(text.textCursor().block().text().trimmed().toStdString(), heading) << anchor;
+        // A last topic shorter than the view shows as far down as the text goes.
+        const QScrollBar* scroll = text.verticalScrollBar();
+        if (scroll->value() < scroll->maximum()) {
+            EXPECT_EQ(topLine(text), heading) << anchor;
+        }
+    }
+    EXPECT_GE(topics, 15);
 }
 
 // Every link of the shipped contents, followed by Enter as Tab selects it, tells the heading of
 // the topic it brings, though the file keeps each topic's anchor just after the topic above it
 // ends.
 TEST_F(HelpTest, EachContentsLinkFollowedTellsItsTopicsHeading) {
-    QFile shipped(QStringLiteral(KORVANE_SHIPPED_DATA_DIR) + "/Korvane.hlp");
-    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
-    const QString source = QString::fromUtf8(shipped.readAll());
-    QFile file(fake.file("Korvane.hlp"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(source.toUtf8());
-    file.close();
+    const QString source = installShippedHelpFile();
+    ASSERT_FALSE(source.isEmpty());
     QMap<QString, QString> headings; // by anchor
     const QRegularExpression topic(R"re(<a name="(\w+)"></a>\s*<h2>(.*?)</h2>)re");
     for (const QRegularExpressionMatch& found : topic.globalMatch(source)) {

@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "AccessibilityEvents.h"
 #include "ColorNumber.h"
 #include "FakePlatform.h"
 #include "RecordCodec.h"
@@ -117,6 +118,26 @@ TEST_F(MainWindowTest, TodaysPlannerPageWithAnActivityShowsTheReminderOnce) {
     main.Form_Load(); // the screen-mode commands load again; the planner is not looked at twice
     main.Form_Activate();
     EXPECT_TRUE(main.reminderPanel->isHidden());
+}
+
+// Today's reminder is heard as it shows: the keyboard is on its View button, not on the toolbar,
+// and the button reads the date and the message the reminder shows.
+TEST_F(MainWindowTest, TodaysReminderHasTheKeyboardAndIsReadWithItsViewButton) {
+    saveDay(fake.clock.today(), "Piano lesson");
+    registerActivities();
+    AccessibilityEvents heard;
+    MainWindow& main = load();
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(main.reminderPanel->isVisible());
+    EXPECT_EQ(main.focusWidget(), main.viewPlannerButton);
+    const QList<AccessibilityEvents::Event> reached =
+        heard.of(main.viewPlannerButton, QAccessible::Focus);
+    ASSERT_FALSE(reached.isEmpty());
+    EXPECT_EQ(reached.last().description.toStdString(),
+              "March 25, 2026: Today you have an appointment or activity listed in The Daily "
+              "Planner.");
 }
 
 TEST_F(MainWindowTest, AFullDayWithOnlyTimesOrAnUnsavedDayShowsNoReminder) {

@@ -1,4 +1,5 @@
 #include "SoundInformationWindow.h"
+#include "AccessibilityEvents.h"
 #include "FakePlatform.h"
 #include "MinimiseAndRestore.h"
 #include "SettingsFile.h"
@@ -142,6 +143,29 @@ TEST_F(SoundInformationWindowTest, EnteringTheListWithNothingSelectedKeepsTheSav
     EXPECT_TRUE(fake.dialogs.shown[0].text.contains("If  Correct: Chime.wav\rIf Incorrect: Beep"));
     EXPECT_EQ(program.CorrectSound, "Chime.wav");
     EXPECT_EQ(sound(3), "Chime.wav");
+}
+
+// Tab back to a list where a file is chosen: a screen reader hears the file as the list's item
+// the keyboard is on, not the list's name and size alone.
+TEST_F(SoundInformationWindowTest, ComingBackToAListTellsTheFileChosenInIt) {
+    addFiles({"Chime.wav", "Fanfare.wav"});
+    auto window = open();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->correctFiles->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window->correctFiles, Qt::Key_Down);
+    QTest::keyClick(window->correctFiles, Qt::Key_Down);
+    ASSERT_EQ(window->correctFiles->selectedItems().size(), 1);
+    const int chosen = window->correctFiles->currentRow();
+    window->saveAndExitButton->setFocus(Qt::TabFocusReason);
+
+    AccessibilityEvents heard;
+    window->correctFiles->setFocus(Qt::BacktabFocusReason);
+    QCoreApplication::processEvents();
+    const QList<AccessibilityEvents::Event> reached =
+        heard.of(window->correctFiles, QAccessible::Focus);
+    ASSERT_FALSE(reached.isEmpty());
+    EXPECT_EQ(reached.last().child, chosen);
 }
 
 TEST_F(SoundInformationWindowTest, TheSavedCodeChoosesTheOpeningOption) {

@@ -149,10 +149,10 @@ void PrintPreviewPanel::place(QWidget* widget, int left, int top, int width, int
 void PrintPreviewPanel::showFontSettings(Sample sample) {
     const PrintSettings& settings = services_.program.PrintSettings;
     if (const auto name = PrintValue::toText(settings.PrintFontName)) {
-        settingPanels[0]->setCaption(' ' + *name);
+        showSetting(0, *name);
     }
     if (const auto size = PrintValue::toText(settings.PrintFontSize)) {
-        settingPanels[1]->setCaption(' ' + *size);
+        showSetting(1, *size);
     }
     if (sample == Sample::Keep) {
         return;
@@ -210,9 +210,23 @@ void PrintPreviewPanel::alignSettingRows() {
     settingPanels[0]->resize(frames.right() + 1 - column, settingPanels[0]->height());
 }
 
+void PrintPreviewPanel::showSetting(std::size_t setting, const QString& value) {
+    settingPanels.at(setting)->setCaption(' ' + value);
+    const auto shown = [this](std::size_t which) {
+        return settingPanels.at(which)->caption().trimmed();
+    };
+    QStringList font{shown(0)};
+    if (!shown(1).isEmpty()) {
+        font.append(tr("%1 points").arg(shown(1)));
+    }
+    font.removeAll(QString());
+    commandButtons[0]->setAccessibleDescription(font.join(QStringLiteral(", ")));
+    commandButtons[1]->setAccessibleDescription(shown(2));
+}
+
 void PrintPreviewPanel::showSampleSize() {
     const auto size = PrintValue::toText(services_.program.PrintSettings.PrintFontSize);
-    settingPanels[1]->setCaption(' ' + size.value_or(QString()));
+    showSetting(1, size.value_or(QString()));
     if (const auto points = PrintValue::toSingle(services_.program.PrintSettings.PrintFontSize);
         points && *points > 0) {
         QFont sample = sampleFont();
@@ -259,8 +273,8 @@ void PrintPreviewPanel::PreviewPanelCommand(int index) {
         break;
     case 1:
         if (preview->pageSetup(dialogs)) {
-            settingPanels[2]->setCaption(preview->orientation() == 1 ? QStringLiteral(" Landscape")
-                                                                     : QStringLiteral(" Portrait"));
+            showSetting(2, preview->orientation() == 1 ? QStringLiteral("Landscape")
+                                                       : QStringLiteral("Portrait"));
             rebuild();
         }
         break;
@@ -387,7 +401,7 @@ void PrintPreviewPanel::loadGuideLineChoice() {
     if (const std::optional<QString> narrowed = preview->setOrientation(0)) {
         services_.dialogs.message({*narrowed, QStringLiteral("Print"), Dialogs::Icon::Exclamation});
     }
-    settingPanels[2]->setCaption(QStringLiteral(" Portrait"));
+    showSetting(2, QStringLiteral("Portrait"));
     preview->setGuideLines(0);
     const int index = saved.isEmpty() ? 0 : saved == "0" ? 0 : saved == "1" ? 1 : -1;
     loading_ = true;

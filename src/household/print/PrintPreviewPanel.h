@@ -91,6 +91,9 @@ public:
 
 private:
     void showFontSettings(Sample sample = Sample::Update);
+    // Shows a setting's value in its box (0 font name, 1 font size, 2 orientation); the command
+    // that changes it reads the values, which no key reaches in their boxes.
+    void showSetting(std::size_t setting, const QString& value);
     void showSampleSize();
     void alignSettingRows();
     // The sample's font in the design's size, as the print settings give it.

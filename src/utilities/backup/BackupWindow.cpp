@@ -133,6 +133,9 @@ void BackupWindow::buildControls() {
     progressBar->setGeometry(Twips::toPixels(240, 5'460, 7'020, 300));
     progressBar->setTextVisible(false);
     progressBar->hide();
+    // The status names the work the bar shows: read with the bar and told as it changes, never
+    // again among the window's loose texts when a screen reader comes back to the window.
+    statusPanel->setBuddy(progressBar);
 
     connect(driveBox, &QComboBox::currentIndexChanged, this, [this] { SwitchToChosenDrive(); });
     watchFolderList();

@@ -1,4 +1,5 @@
 #include "PrintPreviewPanel.h"
+#include "AccessibilityEvents.h"
 #include "FakePlatform.h"
 #include "OptionGroup.h"
 #include "PrintSettingsValues.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -121,6 +123,32 @@ TEST_F(PrintPreviewPanelTest, PrinterFontChangesTheDocumentUnlessCancelled) {
     EXPECT_EQ(panel->settingPanels[0]->caption(), " Sans");
     EXPECT_EQ(panel->sampleText->foreColour(), QColor(Qt::red));
     EXPECT_EQ(panel->preview->layout().font().size, 13.5);
+}
+
+// The values in the setting boxes, which no key reaches, are read with the commands that change
+// them, and read anew once changed.
+TEST_F(PrintPreviewPanelTest, TheSettingsAreReadWithTheCommandsThatChangeThem) {
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    panel->open();
+    const auto heardOn = [](QPushButton* command) {
+        AccessibilityEvents heard;
+        command->setFocus(Qt::TabFocusReason);
+        const QList<AccessibilityEvents::Event> reached = heard.of(command, QAccessible::Focus);
+        return reached.isEmpty() ? std::string("(not reached)")
+                                 : reached.last().description.toStdString();
+    };
+    EXPECT_EQ(heardOn(panel->commandButtons[0]), "Serif, 24 points");
+    EXPECT_EQ(heardOn(panel->commandButtons[1]), "Portrait");
+    fake.dialogs.fonts.push_back(
+        Dialogs::FontChoice{"Sans", 13.5, true, false, false, false, Qt::red});
+    panel->commandButtons[0]->click();
+    QPageLayout landscape = letterPageLayout();
+    landscape.setOrientation(QPageLayout::Landscape);
+    fake.printer.setups.push_back(landscape);
+    panel->commandButtons[1]->click();
+    EXPECT_EQ(heardOn(panel->commandButtons[0]), "Sans, 13.5 points");
+    EXPECT_EQ(heardOn(panel->commandButtons[1]), "Landscape");
 }
 
 TEST_F(PrintPreviewPanelTest, PageSetupTurnsThePageAndKeepsIt) {

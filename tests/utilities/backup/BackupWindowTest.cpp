@@ -124,6 +124,28 @@ TEST_F(BackupWindowTest, APlannerYearIsBackedUpFromTheWindowAndTheCallerSeesTheW
     EXPECT_EQ(services.program.BackupMode, 0);
 }
 
+// A screen reader coming back to the window from a question reads the window's name and its
+// loose texts, those labelling no control, before what is told meanwhile: the status, told as it
+// changes, is none of them, so that it is heard once.
+TEST_F(BackupWindowTest, TheStatusToldIsNotReadAgainWithTheWindow) {
+    writeYear(31);
+    AccessibilityEvents screenReader;
+    auto window = open(32, 0, 2003);
+    window->show();
+    chooseFloppy(*window);
+    fake.dialogs.answers = {Dialogs::Answer::Yes};
+    window->makeBackupAction->trigger();
+    const QStringList told = screenReader.announcements();
+    ASSERT_TRUE(told.contains("Backup Complete")) << told.join('|').toStdString();
+    for (QAccessibleInterface* object : objectsReadAsShowing(window.get())) {
+        if (object->role() == QAccessible::StaticText &&
+            object->relations(QAccessible::Labelled).isEmpty()) {
+            EXPECT_FALSE(told.contains(object->text(QAccessible::Name)))
+                << object->text(QAccessible::Name).toStdString();
+        }
+    }
+}
+
 TEST_F(BackupWindowTest, NoToDoFileIsToldBeforeAnythingIsAsked) {
     auto window = open(30, 0);
     chooseFloppy(*window);

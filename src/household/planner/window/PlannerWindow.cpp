@@ -162,6 +162,17 @@ bool PlannerWindow::eventFilter(QObject* watched, QEvent* event) {
         EscapeKey();
         return true;
     }
+    // The time list drops down by keys as a drop-down list does: the arrows choose in it, Enter
+    // picks, Esc goes back to the box.
+    if ((key->key() == Qt::Key_F4 && key->modifiers() == Qt::NoModifier) ||
+        (key->key() == Qt::Key_Down && key->modifiers() == Qt::AltModifier)) {
+        for (int row = 0; row < kRows; ++row) {
+            if (watched == timeBoxes.at(std::size_t(row))) {
+                openTimeList(row);
+                return true;
+            }
+        }
+    }
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
         // Enter moves along the rows and is never typed: time, activity, next row's time.
         for (int row = 0; row < kRows; ++row) {

@@ -224,6 +224,8 @@ private:
     void markEdited();
     void setRowsEnabled(bool enabled);
     void timeBoxGotFocus(int row);
+    // Alt+Down or F4 in a time box: its list of times drops down with the box's time chosen.
+    void openTimeList(int row);
     void activityBoxGotFocus(int row);
     void restColumn(const std::array<QLineEdit*, kRows>& column);
     void selectOptions();

@@ -94,7 +94,7 @@ void PlannerWindow::buildDayPage() {
 
     pickerPanel = new Panel3D(mainPanelFrame);
     pickerPanel->setObjectName("SSPanel1");
-    pickerPanel->setAccessibleName("Date picker panel");
+    pickerPanel->setAccessibleName("Date picker");
     place(pickerPanel, 150, 1108, 4700, 3800);
     datePicker = new MonthView(pickerPanel);
     datePicker->setObjectName("MonthView1");
@@ -117,6 +117,7 @@ void PlannerWindow::buildDayPage() {
         time->setObjectName("Text1");
         time->setMaxLength(DayPage::kTimeLength);
         time->setAccessibleName(QString("Time, row %1").arg(row + 1));
+        time->setAccessibleDescription("Alt+Down opens the list of times");
         place(time, kTimeLeft, kRowTops[index], kTimeWidth, kBoxHeight);
         auto* activity = new QLineEdit(mainPanelFrame);
         activity->setObjectName("Text2");

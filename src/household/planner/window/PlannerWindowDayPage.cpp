@@ -236,6 +236,13 @@ void PlannerWindow::timeBoxGotFocus(int row) {
     box->raise();
 }
 
+void PlannerWindow::openTimeList(int row) {
+    CurrentRow = row;
+    const int typed = timeList->findText(timeBoxes.at(std::size_t(row))->text().trimmed());
+    timeList->setCurrentIndex(typed >= 0 ? typed : 0);
+    timeList->showPopup();
+}
+
 void PlannerWindow::activityBoxGotFocus(int row) {
     QLineEdit* box = activityBoxes.at(std::size_t(row));
     QPalette palette = box->palette();

@@ -1,6 +1,7 @@
 #include "PlannerWindowFixture.h"
 
 #include "FullDisk.h"
+#include "ScreenReader.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -45,6 +46,50 @@ TEST_F(PlannerWindowTest, TypedAndPickedEntriesAreSavedAsTheDaysRecord) {
     expected += "Dentist" + QByteArray(43 + 12 * 50, ' ') + "Call Gran" + QByteArray(41, ' ');
     expected += "Full      " + QByteArray(50, '\0');
     EXPECT_EQ(bytes.mid(52 * 900), expected);
+}
+
+// By keys alone: Alt+Down or F4 in a time box drops its list of times down at the box's time;
+// Esc goes back to the box with nothing picked and the planner open, Enter picks the time the
+// arrows chose and moves on to the activity.
+TEST_F(PlannerWindowTest, TheTimeListDropsDownByKeysFromATimeBox) {
+    openPlanner([&](PlannerWindow& planner) {
+        QLineEdit* box = planner.timeBoxes[2];
+        QAbstractItemView* list = planner.timeList->view();
+        typeInto(box, "9:00 AM");
+        const int typed = planner.timeList->findText("9:00 AM");
+        ASSERT_GE(typed, 0);
+        for (const QKeyCombination key :
+             {QKeyCombination(Qt::AltModifier, Qt::Key_Down), QKeyCombination(Qt::Key_F4)}) {
+            QTest::keyClick(box, key.key(), key.keyboardModifiers());
+            settle();
+            ASSERT_TRUE(list->isVisible());
+            EXPECT_EQ(list->currentIndex().row(), typed);
+            QTest::keyClick(list, Qt::Key_Escape);
+            settle();
+            EXPECT_FALSE(list->isVisible());
+            EXPECT_TRUE(planner.isVisible());
+            EXPECT_EQ(QApplication::focusWidget(), box);
+            EXPECT_EQ(box->text(), "9:00 AM");
+        }
+        QTest::keyClick(box, Qt::Key_F4);
+        settle();
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        settle();
+        EXPECT_EQ(box->text(), planner.timeList->itemText(typed + 1));
+        EXPECT_EQ(QApplication::focusWidget(), planner.activityBoxes[2]);
+    });
+}
+
+// A screen reader says a panel's role after its name ("Date picker panel"): no part of the day
+// page is named with the word again.
+TEST_F(PlannerWindowTest, NoPartOfTheDayPageIsHeardAsAPanelPanel) {
+    openPlanner([&](PlannerWindow& planner) {
+        for (QAccessibleInterface* object : objectsReadAsShowing(&planner)) {
+            EXPECT_FALSE(object->text(QAccessible::Name).endsWith(" panel", Qt::CaseInsensitive))
+                << object->text(QAccessible::Name).toStdString();
+        }
+    });
 }
 
 TEST_F(PlannerWindowTest, AnotherDayAsksAboutUnsavedEntriesAndYesWritesTheDayOnThePage) {
