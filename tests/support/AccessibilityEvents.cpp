@@ -96,6 +96,15 @@ void AccessibilityEvents::record(QAccessibleEvent* event) {
         seen.lastRow = change->lastRow();
         seen.lastColumn = change->lastColumn();
     }
+    if (event->type() == QAccessible::TextInserted) {
+        const auto* added = static_cast<QAccessibleTextInsertEvent*>(event);
+        seen.text = added->textInserted();
+        seen.position = added->changePosition();
+    } else if (event->type() == QAccessible::TextRemoved) {
+        const auto* taken = static_cast<QAccessibleTextRemoveEvent*>(event);
+        seen.text = taken->textRemoved();
+        seen.position = taken->changePosition();
+    }
     for (AccessibilityEvents* listener : listening) {
         listener->events_.append(seen);
     }

@@ -31,6 +31,9 @@ public:
         int firstColumn = -1;
         int lastRow = -1;
         int lastColumn = -1;
+        // A text's change: the characters added or taken off, and where.
+        QString text;
+        int position = -1;
     };
 
     AccessibilityEvents();

@@ -13,6 +13,7 @@
 #include "Toolbar.h"
 #include "Twips.h"
 #include "WindowKeys.h"
+#include "WordEntryBox.h"
 #include "WordHelpCount.h"
 
 #include <QAccessible>
@@ -283,6 +284,11 @@ void CrosswordWindow::connectHandlers() {
         connect(levelOptions[std::size_t(index)], &QRadioButton::clicked, this,
                 [this, index] { ChooseLevel(index); });
     }
+    for (ListBox* list : {acrossList, downList}) {
+        // A list holding the focus reads the item that becomes its current one.
+        connect(list, &QListWidget::currentRowChanged, this,
+                [this, list] { clueItemRead_ = list->hasFocus() && !clueListTakingFocus_; });
+    }
     connect(acrossList, &ListBox::clicked, this, [this] { ShowClue(1); });
     connect(downList, &ListBox::clicked, this, [this] { ShowClue(2); });
     connect(acrossList, &ListBox::keyTyped, this,
@@ -360,6 +366,10 @@ bool CrosswordWindow::eventFilter(QObject* watched, QEvent* event) {
         static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier &&
         TakeGridKey(static_cast<QKeyEvent*>(event)->key())) {
         return true;
+    }
+    if (watched == acrossList && event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        acrossListReachedByTab_ = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
     }
     if (watched == gridPanels[0] && event->type() == QEvent::FocusIn) {
         AccessibleTable::currentCellFocused(*gridPanels[0], *boardReading_);

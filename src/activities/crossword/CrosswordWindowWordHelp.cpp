@@ -6,6 +6,7 @@
 #include "ListBox.h"
 #include "Panel3D.h"
 #include "QueuedKeystroke.h"
+#include "WordEntryBox.h"
 #include "WordHelpCount.h"
 
 #include <QCoreApplication>
@@ -65,7 +66,7 @@ void CrosswordWindow::GiveWordHelp() {
     }
     --WordHelpsLeft;
     EntryText = entryAnswer(Clues, SelectedDirection == 1 ? 1 : 2, SelectedClue).toUpper();
-    setEntryCaption(EntryText);
+    entryBox->setWord(EntryText);
     WriteEntryToGrid();
     if (SelectedDirection == 2) {
         queueKeystroke(*this, Qt::Key_Down);
@@ -162,12 +163,12 @@ void CrosswordWindow::ViewPuzzleWords() {
         for (SelectedClue = 1; !entryAnswer(Clues, direction, SelectedClue).isEmpty();
              ++SelectedClue) {
             EntryText = entryAnswer(Clues, direction, SelectedClue).toUpper();
-            setEntryCaption(EntryText);
+            entryBox->setWord(EntryText);
             WriteEntryToGrid();
         }
     }
     entryBox->show();
-    setEntryCaption(QString());
+    entryBox->setWord(QString());
     entryBox->hide();
     QCoreApplication::processEvents();
     ResetAfterPuzzle();

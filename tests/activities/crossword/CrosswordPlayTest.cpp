@@ -132,7 +132,7 @@ TEST_F(CrosswordPlayTest, TheEntryBoxTakesLettersUpToTheAnswersLength) {
     type("a1 b");
     EXPECT_EQ(window->entryBox->text(), "AB"); // digits and blanks are ignored silently
     EXPECT_EQ(spokenName(window->entryBox), "Word entry");
-    EXPECT_EQ(spokenDescription(window->entryBox), "AB");
+    EXPECT_EQ(spokenValue(window->entryBox), "AB");
     type(QString(length, 'c'));
     EXPECT_EQ(window->EntryLength, length);
     EXPECT_EQ(fake.sound.played, QStringList(2, FakeSound::kBeep)); // two letters too many
@@ -262,7 +262,8 @@ TEST_F(CrosswordPlayTest, ACheckCountsAndColoursRightWrongAndBlankWords) {
 
 // While the focus stays on a command, a clue list or the entry box, a screen reader is told the
 // puzzle drawn by its grid's shape and its words, each clue as it is selected, with its number
-// and length, the word entered with its letters, and the counts of a check as they show.
+// and length, the word entered with its letters, and the counts of a check as they show. The
+// first clue of a puzzle put in use is read by the entry box taking the focus, not told ahead.
 TEST_F(CrosswordPlayTest, ThePuzzleTheSelectedClueTheWordEnteredAndTheCountsOfACheckAreTold) {
     AccessibilityEvents heard;
     drawNext(kPuzzle);
@@ -273,14 +274,16 @@ TEST_F(CrosswordPlayTest, ThePuzzleTheSelectedClueTheWordEnteredAndTheCountsOfAC
     EXPECT_TRUE(heard.announcements().last().endsWith(
         QString("Puzzle 3: 8 rows by 13 columns, %1 words").arg(words)))
         << heard.announcements().last().toStdString();
+    heard.clear();
     click(window->usePuzzleButton);
     const auto clueTold = [&](const QString& number, const QString& word) {
         const QString clue = window->clueLine->text().trimmed().chopped(1);
         return QString("%1 - Across: %2, %3 letters").arg(number, clue).arg(word.size());
     };
     EXPECT_TRUE(window->clueLine->text().startsWith(" IT TAKES PICTURES:"));
-    ASSERT_FALSE(heard.announcements().isEmpty());
-    EXPECT_EQ(heard.announcements().last(), clueTold("7", across[0]));
+    ASSERT_EQ(QApplication::focusWidget(), window->entryBox);
+    EXPECT_EQ(spokenDescription(window->entryBox), clueTold("7", across[0]));
+    EXPECT_EQ(heard.announcements(), QStringList{});
     heard.clear();
     enter(across[0]);
     const QString second = window->informationPanel->caption().section(' ', 0, 0);
@@ -302,6 +305,94 @@ TEST_F(CrosswordPlayTest, ThePuzzleTheSelectedClueTheWordEnteredAndTheCountsOfAC
     ASSERT_TRUE(window->wrongResult->isVisible());
     EXPECT_FALSE(spokenName(window->informationPanel).contains("Across"))
         << spokenName(window->informationPanel).toStdString();
+}
+
+// The entry box is read as the place to type it is: an editable text named "Word entry",
+// described by the clue its word answers and holding the letters typed. Each letter typed, also
+// one typed in a clue list, is heard as added at the word's end, and BackSpace as the letter
+// taken off.
+TEST_F(CrosswordPlayTest, TheEntryBoxIsReadAsATextWithTheLettersTypedAndErased) {
+    AccessibilityEvents heard;
+    playPuzzle(kPuzzle);
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(window->entryBox);
+    EXPECT_EQ(box->role(), QAccessible::EditableText);
+    EXPECT_TRUE(box->state().editable);
+    EXPECT_TRUE(box->state().focused);
+    EXPECT_EQ(box->text(QAccessible::Name), "Word entry");
+    EXPECT_EQ(box->text(QAccessible::Description), "7 - Across: IT TAKES PICTURES, 6 letters");
+    QAccessibleTextInterface* text = box->textInterface();
+    ASSERT_NE(text, nullptr);
+
+    const auto changes = [&] {
+        QStringList told;
+        for (const AccessibilityEvents::Event& event : heard.all()) {
+            if (event.object == window->entryBox && (event.type == QAccessible::TextInserted ||
+                                                     event.type == QAccessible::TextRemoved)) {
+                told << QString("%1 %2 at %3")
+                            .arg(event.type == QAccessible::TextInserted ? "added" : "erased",
+                                 event.text)
+                            .arg(event.position);
+            }
+        }
+        return told;
+    };
+    heard.clear();
+    type("ab");
+    press(Qt::Key_Backspace);
+    EXPECT_EQ(changes(), (QStringList{"added A at 0", "added B at 1", "erased B at 1"}));
+    EXPECT_EQ(text->text(0, text->characterCount()), "A");
+    EXPECT_EQ(text->cursorPosition(), 1);
+    EXPECT_EQ(box->text(QAccessible::Value), "A");
+
+    // Shift+Down goes on to the next clue in its list; a letter typed there is typed in the box.
+    press(Qt::Key_Down, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), window->acrossList);
+    heard.clear();
+    type("c");
+    EXPECT_EQ(QApplication::focusWidget(), window->entryBox);
+    EXPECT_EQ(changes(), QStringList{"added C at 0"});
+}
+
+// A clue is said once however it is chosen. A clue list holding the focus reads the item that
+// becomes its current one ("8 - THE DAY AFTER TODAY"): only what the item does not say is told
+// then ("Across, 8 letters"). A list taking the focus reads itself, not the clue it chooses
+// meanwhile, and the entry box reads the clue it describes: then the clue is told whole.
+TEST_F(CrosswordPlayTest, AClueChosenIsSaidOnce) {
+    AccessibilityEvents heard;
+    playPuzzle(kPuzzle);
+    press(Qt::Key_Return); // the empty entry box gives the focus back to the Across list
+    ASSERT_EQ(QApplication::focusWidget(), window->acrossList);
+    const struct {
+        const char* name;
+        QList<QKeyCombination> keys;
+    } choices[] = {
+        {"Down in the Across list", {Qt::Key_Down}},
+        {"Up in the Across list", {Qt::Key_Up}},
+        {"Tab to the Down list", {Qt::Key_Tab}},
+        {"Down in the Down list", {Qt::Key_Down}},
+        {"Enter on the Down list", {Qt::Key_Return}},
+        {"Shift+Down in the entry box", {Qt::ShiftModifier | Qt::Key_Down}},
+        {"a word entered", {Qt::Key_Return, Qt::Key_X, Qt::Key_Return}},
+    };
+    for (const auto& choice : choices) {
+        heard.clear();
+        for (const QKeyCombination key : choice.keys) {
+            press(key.key(), key.keyboardModifiers());
+        }
+        // What a screen reader says: the control the focus came to last (a list's item where the
+        // list reads one) and what is told.
+        QStringList said = heard.announcements();
+        if (const QList<AccessibilityEvents::Event> moves = heard.focusMoves(); !moves.isEmpty()) {
+            said << moves.last().name + ' ' + moves.last().description;
+        }
+        const QString clue = window->clueLine->text().trimmed().chopped(1);
+        const QString length = QString("%1 letters").arg(window->SelectedAnswer.size());
+        ASSERT_FALSE(clue.isEmpty()) << choice.name;
+        EXPECT_EQ(said.filter(clue).size(), 1)
+            << choice.name << ": " << said.join(" | ").toStdString();
+        EXPECT_EQ(said.filter(length).size(), 1)
+            << choice.name << ": " << said.join(" | ").toStdString();
+    }
 }
 
 // A clue whose word already holds letters (of crossing words written) is told with them, blanks
