@@ -353,6 +353,31 @@ TEST_F(CrosswordPlayTest, TheEntryBoxIsReadAsATextWithTheLettersTypedAndErased) 
     EXPECT_EQ(changes(), QStringList{"added C at 0"});
 }
 
+// Tab and Shift+Tab move on from every control of a puzzle in play, round the window twice: the
+// Across list, reached after the Down list was left for Exit, keeps the focus Tab gave it rather
+// than handing it back to the entry box, and tells the clue it starts at.
+TEST_F(CrosswordPlayTest, TabAndShiftTabMoveOnFromEveryControlInPlay) {
+    AccessibilityEvents heard;
+    playPuzzle(kPuzzle);
+    type("ab");
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        QList<QWidget*> reached{QApplication::focusWidget()};
+        for (int presses = 0; presses < 12; ++presses) {
+            heard.clear();
+            press(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            QWidget* now = QApplication::focusWidget();
+            ASSERT_NE(now, reached.last()) << presses << " " << now->objectName().toStdString();
+            if (now == window->acrossList && !window->acrossList->selectedText().isEmpty()) {
+                EXPECT_FALSE(heard.announcements().isEmpty()) << presses;
+            }
+            reached << now;
+        }
+        EXPECT_TRUE(reached.contains(window->entryBox));
+        EXPECT_TRUE(reached.contains(window->gridPanels[0]));
+        EXPECT_TRUE(reached.contains(window->exitButton));
+    }
+}
+
 // A clue is said once however it is chosen. A clue list holding the focus reads the item that
 // becomes its current one ("8 - THE DAY AFTER TODAY"): only what the item does not say is told
 // then ("Across, 8 letters"). A list taking the focus reads itself, not the clue it chooses
