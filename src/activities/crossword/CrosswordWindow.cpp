@@ -225,12 +225,16 @@ void CrosswordWindow::SetMainTabStops() {
 void CrosswordWindow::showHint(const QString& hint) {
     informationPanel->setCaption(hint);
     // The hint names what the focus reached: told after it where it says more than the
-    // control's own name ("Puzzle Level" for "Level 1", not "Exit Button" for "Exit").
+    // control's own name and role ("Puzzle Level" for "Level 1", "Next Puzzle Button" for "Next",
+    // not "Exit Button" for "Exit").
     QWidget* focused = QApplication::focusWidget();
     const QString name =
         focused != nullptr ? QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Name)
                            : QString();
-    if (name.isEmpty() || !hint.startsWith(name, Qt::CaseInsensitive)) {
+    const bool saysNoMore =
+        !name.isEmpty() && (hint.compare(name, Qt::CaseInsensitive) == 0 ||
+                            hint.compare(name + " Button", Qt::CaseInsensitive) == 0);
+    if (!saysNoMore) {
         Announcement::announce(*informationPanel, hint);
     }
 }

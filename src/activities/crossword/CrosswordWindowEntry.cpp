@@ -90,9 +90,9 @@ void CrosswordWindow::ShowClue(int direction) {
         inWord << (letter.isEmpty() ? QStringLiteral("blank") : letter);
     }
     const QString inGrid = anyLetter ? ": " + inWord.join(", ") : QString();
-    entryBox->setClue(
-        QString("%1: %2, %3%4")
-            .arg(informationPanel->shownText(), item.mid(hyphen + 2).trimmed(), length, inGrid));
+    entryBox->setClue(QString("%1: %2, %3%4")
+                          .arg(entryName(Clues, direction, SelectedClue),
+                               item.mid(hyphen + 2).trimmed(), length, inGrid));
     if (clueToldAhead_) {
         Announcement::announce(
             *informationPanel,
@@ -328,9 +328,10 @@ void CrosswordWindow::WriteEntryToGrid() {
         // The letters now stand in the grid while the focus moves on: the word is told where it
         // went, spelled as a clue spells what its word holds, before the next clue.
         letters.removeAll(QString());
-        Announcement::announce(*gridPanels[0],
-                               QString("%1 entered at %2: %3")
-                                   .arg(word, informationPanel->shownText(), letters.join(", ")));
+        Announcement::announce(
+            *gridPanels[0],
+            QString("%1 entered at %2: %3")
+                .arg(word, entryName(Clues, direction, SelectedClue), letters.join(", ")));
         if (direction == 1) {
             if (acrossList->setListIndex(acrossList->ListIndex() + 1)) {
                 acrossList->setFocus(Qt::OtherFocusReason);

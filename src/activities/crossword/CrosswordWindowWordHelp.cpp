@@ -2,6 +2,7 @@
 // puzzle; the Word Help Option panel sets that limit. "&View Puzzle Words" gives the puzzle up.
 #include "CrosswordWindow.h"
 
+#include "Announcement.h"
 #include "EntryCells.h"
 #include "ListBox.h"
 #include "Panel3D.h"
@@ -158,15 +159,19 @@ void CrosswordWindow::ViewPuzzleWords() {
     entryBox->hide();
     clueLine->hide();
     // Every answer is written white with blue letters, without moving on from clue to clue.
+    QStringList written;
     for (int direction : {1, 2}) {
         SelectedDirection = direction;
         for (SelectedClue = 1; !entryAnswer(Clues, direction, SelectedClue).isEmpty();
              ++SelectedClue) {
             EntryText = entryAnswer(Clues, direction, SelectedClue).toUpper();
+            written << entryName(Clues, direction, SelectedClue) + ' ' + EntryText;
             entryBox->setWord(EntryText);
             WriteEntryToGrid();
         }
     }
+    // The answers stand in the grid now: told as a person reads them there.
+    Announcement::announce(*gridPanels[0], "The puzzle's words: " + written.join(", "));
     entryBox->show();
     entryBox->setWord(QString());
     entryBox->hide();

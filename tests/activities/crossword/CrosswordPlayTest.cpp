@@ -305,6 +305,15 @@ TEST_F(CrosswordPlayTest, ThePuzzleTheSelectedClueTheWordEnteredAndTheCountsOfAC
     ASSERT_TRUE(window->wrongResult->isVisible());
     EXPECT_FALSE(spokenName(window->informationPanel).contains("Across"))
         << spokenName(window->informationPanel).toStdString();
+
+    // A word helped while the counts show is told where it went, not by the counts' heading.
+    heard.clear();
+    fake.dialogs.answers = {Dialogs::Answer::Yes};
+    click(window->wordHelpButton);
+    ASSERT_FALSE(heard.announcements().isEmpty());
+    EXPECT_TRUE(heard.announcements().first().startsWith(
+        QString("%1 entered at %2 - Across: ").arg(across[1].toUpper(), second)))
+        << heard.announcements().first().toStdString();
 }
 
 // The entry box is read as the place to type it is: an editable text named "Word entry",
@@ -665,12 +674,29 @@ TEST_F(CrosswordPlayTest, WordHelpOptionsWhileAPuzzleWaitsKeepTheLevelFixed) {
     EXPECT_EQ(QApplication::focusWidget(), window->usePuzzleButton);
 }
 
+// Giving up writes every answer into the grid and tells them, each by its clue's number and
+// direction; the keyboard goes on from the next puzzle's command, told by the hint it shows.
 TEST_F(CrosswordPlayTest, GivingUpWritesEveryAnswerAndEndsThePuzzle) {
+    AccessibilityEvents heard;
     playPuzzle(kPuzzle);
     enter(answers(1)[0]);
     fake.dialogs.answers = {Dialogs::Answer::Yes};
+    heard.clear();
     window->viewPuzzleWordsAction->trigger();
     settle();
+    QStringList written;
+    for (int direction : {1, 2}) {
+        for (int entry = 1; entry <= answers(direction).size(); ++entry) {
+            written << entryName(window->Clues, direction, entry) + ' ' +
+                           answers(direction)[entry - 1];
+        }
+    }
+    const QStringList told = heard.announcements();
+    EXPECT_TRUE(told.join('\n').contains("The puzzle's words: " + written.join(", ") + '\n'))
+        << told.join(" | ").toStdString();
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_EQ(told.last(), "Next Puzzle Button");
+    EXPECT_TRUE(written.first().startsWith("7 - Across ")) << written.first().toStdString();
 
     ASSERT_EQ(fake.dialogs.shown.size(), 1);
     EXPECT_EQ(fake.dialogs.shown[0].title, "View Puzzle Words");
