@@ -170,8 +170,13 @@ void CrosswordWindow::ViewPuzzleWords() {
             WriteEntryToGrid();
         }
     }
-    // The answers stand in the grid now: told as a person reads them there.
-    Announcement::announce(*gridPanels[0], "The puzzle's words: " + written.join(", "));
+    // The answers stand in the grid now: told as a person reads them there, with the grid's
+    // shape for the listener who goes on to read them cell by cell.
+    Announcement::announce(*gridPanels[0], QString("The puzzle's words in its %1 rows by %2 "
+                                                   "columns: %3")
+                                               .arg(kGridRows)
+                                               .arg(GridColumns)
+                                               .arg(written.join(", ")));
     entryBox->show();
     entryBox->setWord(QString());
     entryBox->hide();

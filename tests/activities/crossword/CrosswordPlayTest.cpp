@@ -692,7 +692,8 @@ TEST_F(CrosswordPlayTest, GivingUpWritesEveryAnswerAndEndsThePuzzle) {
         }
     }
     const QStringList told = heard.announcements();
-    EXPECT_TRUE(told.join('\n').contains("The puzzle's words: " + written.join(", ") + '\n'))
+    EXPECT_TRUE(told.join('\n').contains(
+        "The puzzle's words in its 8 rows by 13 columns: " + written.join(", ") + '\n'))
         << told.join(" | ").toStdString();
     ASSERT_FALSE(told.isEmpty());
     EXPECT_EQ(told.last(), "Next Puzzle Button");
