@@ -35,7 +35,11 @@ QString WordEntryBox::word() const {
 void WordEntryBox::setWord(const QString& word) {
     const QString before = this->word();
     setText(QString(word).replace('&', "&&"));
-    PlainAccessibleText::changed(*this, before, word);
+    // A hidden box (giving up writes every answer through it) is read by nobody: told of
+    // nothing, it floods no screen reader's queue with changes that push out what is told.
+    if (isVisible()) {
+        PlainAccessibleText::changed(*this, before, word);
+    }
 }
 
 void WordEntryBox::setClue(const QString& clue) {

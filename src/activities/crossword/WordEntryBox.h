@@ -12,7 +12,8 @@ public:
     explicit WordEntryBox(QWidget* parent);
 
     QString word() const;
-    // Shows the word; an "&" in it is shown, not taken as an access key.
+    // Shows the word; an "&" in it is shown, not taken as an access key. What changed is told
+    // while the box shows.
     void setWord(const QString& word);
     // The clue the word answers, read after the box's name.
     void setClue(const QString& clue);

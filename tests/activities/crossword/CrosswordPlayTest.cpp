@@ -697,6 +697,9 @@ TEST_F(CrosswordPlayTest, GivingUpWritesEveryAnswerAndEndsThePuzzle) {
         << told.join(" | ").toStdString();
     ASSERT_FALSE(told.isEmpty());
     EXPECT_EQ(told.last(), "Next Puzzle Button");
+    // Written through the hidden entry box, the answers raise no change of its text: a flood of
+    // them would push what is told out of a screen reader's queue.
+    EXPECT_TRUE(heard.of(window->entryBox, QAccessible::TextInserted).isEmpty());
     EXPECT_TRUE(written.first().startsWith("7 - Across ")) << written.first().toStdString();
 
     ASSERT_EQ(fake.dialogs.shown.size(), 1);
