@@ -244,6 +244,16 @@ protected:
                 // A command is heard with its role after its name ("Exit button").
                 heard << (event.role == QAccessible::Button ? event.name + " button" : event.name)
                       << event.description;
+                // And the frame it is in ("Puzzle Level" around "Level 1").
+                QAccessibleInterface* read =
+                    event.object.isNull() ? nullptr
+                                          : QAccessible::queryAccessibleInterface(event.object);
+                for (QAccessibleInterface* up = read != nullptr ? read->parent() : nullptr;
+                     up != nullptr && up->role() != QAccessible::Application; up = up->parent()) {
+                    if (up->role() == QAccessible::Grouping) {
+                        heard << up->text(QAccessible::Name);
+                    }
+                }
             }
         }
         if (QWidget* focused = QApplication::focusWidget();

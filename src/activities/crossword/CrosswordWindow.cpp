@@ -224,16 +224,18 @@ void CrosswordWindow::SetMainTabStops() {
 
 void CrosswordWindow::showHint(const QString& hint) {
     informationPanel->setCaption(hint);
-    // The hint names what the focus reached: told after it where it says more than the
-    // control's own name and role ("Puzzle Level" for "Level 1", "Next Puzzle Button" for "Next",
-    // not "Exit Button" for "Exit").
-    QWidget* focused = QApplication::focusWidget();
-    const QString name =
-        focused != nullptr ? QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Name)
-                           : QString();
-    const bool saysNoMore =
-        !name.isEmpty() && (hint.compare(name, Qt::CaseInsensitive) == 0 ||
-                            hint.compare(name + " Button", Qt::CaseInsensitive) == 0);
+    // The hint names what the focus reached: told after it where it says more than a screen
+    // reader reads there, the control's name and role and the name of the frame it is in ("Next
+    // Puzzle Button" for "Next"; not "Exit Button" for "Exit", nor "Puzzle Level" for "Level 1").
+    QWidget* const focused = QApplication::focusWidget();
+    bool saysNoMore = false;
+    for (QWidget* up = focused; up != nullptr && !up->isWindow() && !saysNoMore;
+         up = up->parentWidget()) {
+        const QString name = QAccessible::queryAccessibleInterface(up)->text(QAccessible::Name);
+        saysNoMore = !name.isEmpty() &&
+                     (hint.compare(name, Qt::CaseInsensitive) == 0 ||
+                      (up == focused && hint.compare(name + " Button", Qt::CaseInsensitive) == 0));
+    }
     if (!saysNoMore) {
         Announcement::announce(*informationPanel, hint);
     }

@@ -387,6 +387,31 @@ TEST_F(CrosswordPlayTest, TabAndShiftTabMoveOnFromEveryControlInPlay) {
     }
 }
 
+// A hint a screen reader already reads where the focus goes is not told again: the frame the
+// focused option is in, or a command's name and role. One that says more is told.
+TEST_F(CrosswordPlayTest, AHintIsToldOnlyWhereItSaysMoreThanTheFocusReads) {
+    AccessibilityEvents heard;
+    const struct {
+        QWidget* control;
+        const char* hint;
+        bool told;
+    } cases[] = {
+        {window->levelOptions[0], "Puzzle Level", false},
+        {window->subjectOptions[1], "Puzzle Subjects", false},
+        {window->exitButton, "Exit Button", false},
+        {window->wordHelpButton, "Word Help Option", true}, // its caption is "Word Help Op"
+    };
+    for (const auto& reached : cases) {
+        window->startButton->setFocus(Qt::TabFocusReason);
+        settle();
+        heard.clear();
+        reached.control->setFocus(Qt::TabFocusReason);
+        settle();
+        EXPECT_EQ(window->informationPanel->caption(), reached.hint);
+        EXPECT_EQ(heard.announcements().contains(reached.hint), reached.told) << reached.hint;
+    }
+}
+
 // A clue is said once however it is chosen. A clue list holding the focus reads the item that
 // becomes its current one ("8 - THE DAY AFTER TODAY"): only what the item does not say is told
 // then ("Across, 8 letters"). A list taking the focus reads itself, not the clue it chooses
