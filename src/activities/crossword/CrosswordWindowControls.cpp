@@ -257,5 +257,8 @@ void CrosswordWindow::buildWordHelpOptionPanel() {
     wordHelpLimitPanel = named(panel(wordHelpOptionPanel, 1980, 3335, 615, 591, "3"), "Panel3D24");
     wordHelpLimitPanel->setFont(boldFont(14));
     wordHelpLimitPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // Increase and Decrease keep the focus: the limit is told as it changes.
+    wordHelpLimitPanel->setAccessibleName("Word Helps per puzzle");
+    wordHelpLimitPanel->setLive(true, true);
     wordHelpOptionPanel->hide();
 }

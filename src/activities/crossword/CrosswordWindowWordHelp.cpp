@@ -82,6 +82,11 @@ void CrosswordWindow::openWordHelpOption() {
     setCheckOffered(false);
     wordHelpOptionPanel->show();
     wordHelpOkButton->setFocus(Qt::OtherFocusReason);
+    // What the panel explains, read beside the command that takes the focus, and the limit now.
+    Announcement::announce(*wordHelpOptionPanel, QStringList{wordHelpOptionTexts[0]->text(),
+                                                             wordHelpOptionTexts[1]->text(),
+                                                             wordHelpLimitPanel->shownText()}
+                                                     .join(' '));
 }
 
 void CrosswordWindow::ToggleWordHelpOption() {

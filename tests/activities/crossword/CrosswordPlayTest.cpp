@@ -663,16 +663,28 @@ TEST_F(CrosswordPlayTest, WordHelpIsGrantedUpToTheLimitThenSaysSorry) {
     EXPECT_FALSE(window->wordHelpAction->isEnabled());
 }
 
+// The Word Help Option panel is told what it explains and the limit as it opens, and the limit
+// as Increase and Decrease change it.
 TEST_F(CrosswordPlayTest, TheWordHelpLimitWrapsFrom0To6AndALimitOf0GrantsNone) {
+    AccessibilityEvents heard;
     click(window->wordHelpButton); // between puzzles it opens the Word Help Option panel
     EXPECT_TRUE(window->wordHelpOptionPanel->isVisible());
     EXPECT_TRUE(window->wordHelpOptionAction->isChecked());
+    ASSERT_FALSE(heard.announcements().isEmpty());
+    EXPECT_TRUE(heard.announcements().last().contains("\nThis Option gives you the ability"));
+    EXPECT_TRUE(heard.announcements().last().endsWith("you can select from 0 to 6 times: 3"))
+        << heard.announcements().last().toStdString();
     QStringList shown;
+    QStringList told;
     for (int click = 0; click < 4; ++click) {
+        heard.clear();
         window->decreaseButton->click();
         shown.append(window->wordHelpLimitPanel->caption());
+        told += heard.announcements();
     }
     EXPECT_EQ(shown, (QStringList{"2", "1", "0", "6"}));
+    EXPECT_EQ(told, (QStringList{"Word Helps per puzzle 2", "Word Helps per puzzle 1",
+                                 "Word Helps per puzzle 0", "Word Helps per puzzle 6"}));
     window->increaseButton->click();
     EXPECT_EQ(window->wordHelpLimitPanel->caption(), "0");
     click(window->wordHelpOkButton);
