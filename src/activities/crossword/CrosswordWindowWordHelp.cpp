@@ -3,6 +3,7 @@
 #include "CrosswordWindow.h"
 
 #include "Announcement.h"
+#include "CrosswordPuzzle.h"
 #include "EntryCells.h"
 #include "ListBox.h"
 #include "Panel3D.h"
