@@ -725,7 +725,8 @@ const Walk kWalks[] = {
      }},
 };
 
-// The crossword at a level played to its end by keys: the several-puzzles panel walked, a word
+// The crossword at a level played to its end by keys, at level 1 after the Word Help limit is
+// lowered and raised again on its panel: the several-puzzles panel walked, a word
 // typed, erased and entered, clues chosen in both lists and from the entry box, every Tab stop
 // walked both ways (the Across list reached by Tab after the Down list was left for Exit among
 // them), a check, a word helped and the puzzle given up, its words told.
@@ -733,6 +734,9 @@ QList<Step> playCrossword(int level) {
     QList<Step> steps{tabTo("Level 1")};
     if (level == 2) {
         steps.append(keys("Right"));
+    } else {
+        steps += {tabTo("Word Help Op"), keys("Return"), tabTo("Decrease"), keys("Return"),
+                  tabTo("Increase"),     keys("Return"), tabTo("OK"),       keys("Return")};
     }
     steps += {tabTo("Start"), keys("Return")};
     for (const char* key :

@@ -83,8 +83,10 @@ void CrosswordWindow::openWordHelpOption() {
     setCheckOffered(false);
     wordHelpOptionPanel->show();
     wordHelpOkButton->setFocus(Qt::OtherFocusReason);
-    // What the panel explains, read beside the command that takes the focus, and the limit now.
-    Announcement::announce(*wordHelpOptionPanel, QStringList{wordHelpOptionTexts[0]->text(),
+    // The panel's title and what it explains, read beside the command that takes the focus, and
+    // the limit now.
+    Announcement::announce(*wordHelpOptionPanel, QStringList{wordHelpOptionPanel->shownText() + ':',
+                                                             wordHelpOptionTexts[0]->text(),
                                                              wordHelpOptionTexts[1]->text(),
                                                              wordHelpLimitPanel->shownText()}
                                                      .join(' '));

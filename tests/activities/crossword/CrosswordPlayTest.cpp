@@ -671,7 +671,8 @@ TEST_F(CrosswordPlayTest, TheWordHelpLimitWrapsFrom0To6AndALimitOf0GrantsNone) {
     EXPECT_TRUE(window->wordHelpOptionPanel->isVisible());
     EXPECT_TRUE(window->wordHelpOptionAction->isChecked());
     ASSERT_FALSE(heard.announcements().isEmpty());
-    EXPECT_TRUE(heard.announcements().last().contains("\nThis Option gives you the ability"));
+    EXPECT_TRUE(heard.announcements().last().contains(
+        "\nWord Help Option: This Option gives you the ability"));
     EXPECT_TRUE(heard.announcements().last().endsWith("you can select from 0 to 6 times: 3"))
         << heard.announcements().last().toStdString();
     QStringList shown;
