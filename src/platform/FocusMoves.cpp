@@ -1,6 +1,7 @@
 #include "FocusMoves.h"
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QWidget>
 
 FocusMoves::FocusMoves(QWidget& window) : QObject(&window), window_(window) {
@@ -17,7 +18,9 @@ void FocusMoves::onLostFocus(QWidget* control, std::function<void()> handler) {
 }
 
 void FocusMoves::focusChanged(QWidget* now) {
-    if (now == nullptr || now->window() != &window_ || now == last_) {
+    // The menu bar holds the keyboard only while a menu is chosen by keys, then gives it back.
+    if (now == nullptr || now->window() != &window_ || now == last_ ||
+        qobject_cast<QMenuBar*>(now) != nullptr) {
         return;
     }
     QWidget* previous = last_;

@@ -10,9 +10,9 @@ class QWidget;
 
 // A control's "got focus" and "lost focus" handlers, run only for a real move of the focus from
 // one control of the window to another. The focus coming back to the control that had it (after a
-// message box, a menu, or a visit to another application) raises nothing, nor does focusing the
-// control that has it. A move made while the window is not active is reported when the window
-// becomes active again.
+// message box, a menu or the menu bar, or a visit to another application) raises nothing, nor
+// does focusing the control that has it. A move made while the window is not active is reported
+// when the window becomes active again.
 class FocusMoves : public QObject {
 public:
     explicit FocusMoves(QWidget& window);

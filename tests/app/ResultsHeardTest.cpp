@@ -242,7 +242,19 @@ protected:
         heard += fake.dialogs.shownTexts().mid(boxesBefore);
         for (const AccessibilityEvents::Event& event : screenReader.all()) {
             if (event.type == QAccessible::Focus) {
-                heard << event.name << event.description;
+                // A command is heard with its role after its name ("Exit button").
+                heard << (event.role == QAccessible::Button ? event.name + " button" : event.name)
+                      << event.description;
+                // And the frame it is in ("Puzzle Level" around "Level 1").
+                QAccessibleInterface* read =
+                    event.object.isNull() ? nullptr
+                                          : QAccessible::queryAccessibleInterface(event.object);
+                for (QAccessibleInterface* up = read != nullptr ? read->parent() : nullptr;
+                     up != nullptr && up->role() != QAccessible::Application; up = up->parent()) {
+                    if (up->role() == QAccessible::Grouping) {
+                        heard << up->text(QAccessible::Name);
+                    }
+                }
             }
         }
         if (QWidget* focused = QApplication::focusWidget();
@@ -754,6 +766,46 @@ const Walk kWalks[] = {
          openBackup(fake, services, 31, 99);
      }},
 };
+
+// The crossword at a level played to its end by keys, at level 1 after the Word Help limit is
+// lowered and raised again on its panel: the several-puzzles panel walked, a word
+// typed, erased and entered, clues chosen in both lists and from the entry box, every Tab stop
+// walked both ways (the Across list reached by Tab after the Down list was left for Exit among
+// them), a check, a word helped and the puzzle given up, its words told.
+QList<Step> playCrossword(int level) {
+    QList<Step> steps{tabTo("Level 1")};
+    if (level == 2) {
+        steps.append(keys("Right"));
+    } else {
+        steps += {tabTo("Word Help Op"), keys("Return"), tabTo("Decrease"), keys("Return"),
+                  tabTo("Increase"),     keys("Return"), tabTo("OK"),       keys("Return")};
+    }
+    steps += {tabTo("Start"), keys("Return")};
+    for (const char* key :
+         {"Tab", "Tab", "Tab", "Tab", "Shift+Tab", "Shift+Tab", "Shift+Tab", "Shift+Tab"}) {
+        steps.append(keys(key));
+    }
+    steps += {keys("Return"), type("xyz"),    keys("Backspace"), keys("Return"),
+              keys("Down"),   keys("Return"), keys("Shift+Down")};
+    for (int round = 0; round < 8; ++round) {
+        steps.append(keys("Tab"));
+    }
+    for (int round = 0; round < 8; ++round) {
+        steps.append(keys("Shift+Tab"));
+    }
+    // From the menu: a command's access key presses it a moment later, in the next step.
+    steps += {keys("Alt+O"), keys("C"), keys("Alt+O"), keys("W"), keys("Alt+O"), keys("V")};
+    return steps;
+}
+
+void answerYes(FakePlatform& fake, Services&) {
+    fake.dialogs.answers = {Dialogs::Answer::Yes, Dialogs::Answer::Yes};
+}
+
+TEST_F(ResultsHeardTest, EachCrosswordLevelPlayedToTheEndByKeysIsHeard) {
+    walk({"crossword level 1 to the end", 2, playCrossword(1), answerYes});
+    walk({"crossword level 2 to the end", 2, playCrossword(2), answerYes});
+}
 
 TEST_F(ResultsHeardTest, EachWindowsJobByKeysIsHeard) {
     for (const Walk& job : kWalks) {

@@ -190,4 +190,20 @@ TEST_F(ControlEventsTest, AQueuedKeystrokeIsHandledAfterTheCurrentHandler) {
     EXPECT_EQ(clicks, QList<int>{1});
 }
 
+// The menu bar holding the keyboard and giving it back is no move of the focus: the control that
+// had it raises nothing when it is back.
+TEST_F(MenuBarKeysTest, TheMenuBarHoldingTheKeyboardMovesNoFocus) {
+    FocusMoves moves(window);
+    QStringList seen;
+    moves.onGotFocus(list, [&seen] { seen.append("list got"); });
+    moves.onLostFocus(list, [&seen] { seen.append("list lost"); });
+    first->setFocus();
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Alt);
+    ASSERT_EQ(QApplication::focusWidget(), bar);
+    QTest::keyClick(bar, Qt::Key_Escape);
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    EXPECT_EQ(seen, QStringList{"list got"});
+}
+
 } // namespace

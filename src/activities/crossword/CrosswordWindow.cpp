@@ -13,6 +13,7 @@
 #include "Toolbar.h"
 #include "Twips.h"
 #include "WindowKeys.h"
+#include "WordEntryBox.h"
 #include "WordHelpCount.h"
 
 #include <QAccessible>
@@ -223,13 +224,19 @@ void CrosswordWindow::SetMainTabStops() {
 
 void CrosswordWindow::showHint(const QString& hint) {
     informationPanel->setCaption(hint);
-    // The hint names what the focus reached: told after it where it says more than the
-    // control's own name ("Puzzle Level" for "Level 1", not "Exit Button" for "Exit").
-    QWidget* focused = QApplication::focusWidget();
-    const QString name =
-        focused != nullptr ? QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Name)
-                           : QString();
-    if (name.isEmpty() || !hint.startsWith(name, Qt::CaseInsensitive)) {
+    // The hint names what the focus reached: told after it where it says more than a screen
+    // reader reads there, the control's name and role and the name of the frame it is in ("Next
+    // Puzzle Button" for "Next"; not "Exit Button" for "Exit", nor "Puzzle Level" for "Level 1").
+    QWidget* const focused = QApplication::focusWidget();
+    bool saysNoMore = false;
+    for (QWidget* up = focused; up != nullptr && !up->isWindow() && !saysNoMore;
+         up = up->parentWidget()) {
+        const QString name = QAccessible::queryAccessibleInterface(up)->text(QAccessible::Name);
+        saysNoMore = !name.isEmpty() &&
+                     (hint.compare(name, Qt::CaseInsensitive) == 0 ||
+                      (up == focused && hint.compare(name + " Button", Qt::CaseInsensitive) == 0));
+    }
+    if (!saysNoMore) {
         Announcement::announce(*informationPanel, hint);
     }
 }
@@ -282,6 +289,11 @@ void CrosswordWindow::connectHandlers() {
     for (int index : {0, 1}) {
         connect(levelOptions[std::size_t(index)], &QRadioButton::clicked, this,
                 [this, index] { ChooseLevel(index); });
+    }
+    for (ListBox* list : {acrossList, downList}) {
+        // A list holding the focus reads the item that becomes its current one.
+        connect(list, &QListWidget::currentRowChanged, this,
+                [this, list] { clueItemRead_ = list->hasFocus() && !clueListTakingFocus_; });
     }
     connect(acrossList, &ListBox::clicked, this, [this] { ShowClue(1); });
     connect(downList, &ListBox::clicked, this, [this] { ShowClue(2); });
@@ -360,6 +372,10 @@ bool CrosswordWindow::eventFilter(QObject* watched, QEvent* event) {
         static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier &&
         TakeGridKey(static_cast<QKeyEvent*>(event)->key())) {
         return true;
+    }
+    if (watched == acrossList && event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        acrossListReachedByTab_ = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
     }
     if (watched == gridPanels[0] && event->type() == QEvent::FocusIn) {
         AccessibleTable::currentCellFocused(*gridPanels[0], *boardReading_);

@@ -19,6 +19,7 @@ class QKeyEvent;
 class QPushButton;
 class QRadioButton;
 class WindowKeys;
+class WordEntryBox;
 
 // "Crossword Puzzles": 20 built-in puzzles in each of two levels, drawn without repeats, filled in
 // clue by clue from two clue lists or the numbered cells, checked word by word, helped and given
@@ -99,7 +100,7 @@ public:
     std::array<Panel3D*, kCells> cellPanels{}; // the caption is the cell's number
     std::array<QLabel*, kCells> cellLetters{};
     Panel3D* clueStrip;      // the strip above the grid
-    QPushButton* entryBox;   // the word being typed, right after the clue
+    WordEntryBox* entryBox;  // the word being typed, right after the clue
     QLabel* clueLine;        // the selected clue
     QLabel* clueLineMeasure; // hidden; sizes itself to its text to measure the clue line
     // 0 the right column, 2 and 3 the Across and Down clue boxes, 1, 4, 5 and 6 the frames of the
@@ -207,9 +208,6 @@ private:
     void setCheckOffered(bool offered);
     void setRevealOffered(bool offered);
     void setInTabOrder(QWidget* control, bool inTabOrder);
-    // The entry box is a command button: a typed "&" is shown, not taken as an access key.
-    void setEntryCaption(const QString& word);
-    QString entryCaption() const;
     // Whether a puzzle is drawn and not yet solved or given up (the in-progress marker "S").
     bool puzzleDrawn() const;
 
@@ -230,5 +228,14 @@ private:
     GuardedStretch* checkStretch_ = nullptr;
     std::array<QColor, kCells> letterColours_{}; // as set, before the shade that reads
     int gridCursor_ = 0;
+    // Whether the clue list's item chosen last was read as it was chosen (the list held the
+    // focus), so that telling the clue leaves out what the item said. A list reads itself, not
+    // the item chosen, while it is taking the focus.
+    bool clueItemRead_ = false;
+    bool clueListTakingFocus_ = false;
+    // Whether the Across list got the focus by Tab or Shift+Tab.
+    bool acrossListReachedByTab_ = false;
+    // While false, a clue chosen is told by the entry box taking the focus, not ahead of it.
+    bool clueToldAhead_ = true;
     const CrosswordBoardReading* boardReading_ = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "Panel3D.h"
 #include "SmilingFace.h"
 #include "Twips.h"
+#include "WordEntryBox.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -114,9 +115,8 @@ void CrosswordWindow::buildClueStrip() {
     clueLineMeasure = named(place(new QLabel(clueStrip), 90, 115, 75, 188), "Label5");
     clueLineMeasure->setFont(clueLine->font());
     clueLineMeasure->hide();
-    entryBox = named(button(clueStrip, QString(), 180, 130, 1800, 226), "Command3D1");
+    entryBox = named(place(new WordEntryBox(clueStrip), 180, 130, 1800, 226), "Command3D1");
     entryBox->setFont(boldFont(8.25));
-    entryBox->setAccessibleName("Word entry");
     // A Tab stop while it shows: Shift+Tab from the Across list reaches it, Tab and Shift+Tab
     // leave it.
     entryBox->setFocusPolicy(Qt::StrongFocus);
@@ -257,5 +257,8 @@ void CrosswordWindow::buildWordHelpOptionPanel() {
     wordHelpLimitPanel = named(panel(wordHelpOptionPanel, 1980, 3335, 615, 591, "3"), "Panel3D24");
     wordHelpLimitPanel->setFont(boldFont(14));
     wordHelpLimitPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // Increase and Decrease keep the focus: the limit is told as it changes.
+    wordHelpLimitPanel->setAccessibleName("Word Helps per puzzle");
+    wordHelpLimitPanel->setLive(true, true);
     wordHelpOptionPanel->hide();
 }

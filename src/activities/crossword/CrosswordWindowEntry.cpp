@@ -15,20 +15,12 @@
 #include "Panel3D.h"
 #include "QueuedKeystroke.h"
 #include "Twips.h"
+#include "WordEntryBox.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-
-void CrosswordWindow::setEntryCaption(const QString& word) {
-    entryBox->setText(QString(word).replace('&', "&&"));
-    // Named "Word entry", the box reads what was typed after its name.
-    entryBox->setAccessibleDescription(word);
-}
-
-QString CrosswordWindow::entryCaption() const {
-    return entryBox->text().replace("&&", "&");
-}
+#include <QScopedValueRollback>
 
 ListBox* CrosswordWindow::clueList(int direction) const {
     return direction == 1 ? acrossList : downList;
@@ -41,7 +33,7 @@ void CrosswordWindow::ShowClue(int direction) {
         HideResultsIfShown();
     }
     entryBox->show();
-    setEntryCaption(QString());
+    entryBox->setWord(QString());
     if (!across) {
         EntryText.clear();
         EntryLength = 0;
@@ -86,11 +78,10 @@ void CrosswordWindow::ShowClue(int direction) {
     entryBox->show();
 
     // The clue is told with its number and length as it is selected, wherever the focus is,
-    // and the letters its word already holds ("Y, blank, blank").
-    const qsizetype letters = trimmedLeft(answer).trimmed().size();
-    QString told = QString("%1: %2, %3 letters")
-                       .arg(informationPanel->shownText(), item.mid(hyphen + 2).trimmed())
-                       .arg(letters);
+    // and the letters its word already holds ("Y, blank, blank"); the entry box is described by
+    // it. A clue list holding the focus has just read the clue's item ("8 - THE DAY AFTER
+    // TODAY"): told then is only what the item does not say.
+    const QString length = QString("%1 letters").arg(trimmedLeft(answer).trimmed().size());
     QStringList inWord;
     bool anyLetter = false;
     for (const int cell : entryCells(Clues, direction, SelectedClue, GridColumns, GridLastCell)) {
@@ -98,10 +89,17 @@ void CrosswordWindow::ShowClue(int direction) {
         anyLetter = anyLetter || !letter.isEmpty();
         inWord << (letter.isEmpty() ? QStringLiteral("blank") : letter);
     }
-    if (anyLetter) {
-        told += ": " + inWord.join(", ");
+    const QString inGrid = anyLetter ? ": " + inWord.join(", ") : QString();
+    entryBox->setClue(QString("%1: %2, %3%4")
+                          .arg(entryName(Clues, direction, SelectedClue),
+                               item.mid(hyphen + 2).trimmed(), length, inGrid));
+    if (clueToldAhead_) {
+        Announcement::announce(
+            *informationPanel,
+            clueItemRead_ ? QString("%1, %2%3").arg(across ? "Across" : "Down", length, inGrid)
+                          : entryBox->accessibleDescription());
     }
-    Announcement::announce(*informationPanel, told);
+    clueItemRead_ = false;
     (across ? AcrossListIndex : DownListIndex) = SelectedClue - 1;
     SelectedAnswer = answer;
     SelectedDirection = direction;
@@ -110,6 +108,7 @@ void CrosswordWindow::ShowClue(int direction) {
 }
 
 void CrosswordWindow::ShowAcrossClueOnFocus() {
+    const QScopedValueRollback takingFocus(clueListTakingFocus_, true);
     FocusList = 1;
     downList->deselect(DownListIndex);
     if (EntryLock == 1) {
@@ -117,12 +116,19 @@ void CrosswordWindow::ShowAcrossClueOnFocus() {
         return;
     }
     ShowClue(1);
-    // A puzzle just put in use starts at its first Across clue, with the entry box ready.
+    // A puzzle just put in use starts at its first Across clue, with the entry box ready: the
+    // box reads the clue as it takes the focus. Reached by Tab or Shift+Tab, the list starts
+    // afresh too but keeps the focus, so that the keys move on through the window from it.
     if (DownListIndex == kFreshPuzzle) {
+        const bool toEntryBox = !acrossListReachedByTab_;
+        clueToldAhead_ = !toEntryBox;
         acrossList->setListIndex(0);
+        clueToldAhead_ = true;
         AcrossListIndex = 0;
         DownListIndex = 0;
-        queueKeystroke(*this, Qt::Key_Return, "\r");
+        if (toEntryBox) {
+            queueKeystroke(*this, Qt::Key_Return, "\r");
+        }
     }
     SelectedDirection = 1;
     // Out of the tab order, Tab typed in the Across list arrives as a key: on to the Down list.
@@ -134,6 +140,7 @@ void CrosswordWindow::ShowAcrossClueOnFocus() {
 }
 
 void CrosswordWindow::ShowDownClueOnFocus() {
+    const QScopedValueRollback takingFocus(clueListTakingFocus_, true);
     FocusList = 2;
     acrossList->deselect(AcrossListIndex);
     if (EntryLock == 1) {
@@ -211,7 +218,7 @@ void CrosswordWindow::PickEntryAtCell(int cell) {
     }
     SelectedDirection = 0;
     entryBox->show();
-    setEntryCaption(QString());
+    entryBox->setWord(QString());
     EntryText.clear();
     EntryLength = 0;
     const int number = numericValue(cellPanels[std::size_t(cell)]->caption());
@@ -255,7 +262,7 @@ void CrosswordWindow::MoveThroughClues(const QKeyEvent& key) {
 }
 
 void CrosswordWindow::SubmitEntry() {
-    if (!entryCaption().isEmpty()) {
+    if (!entryBox->word().isEmpty()) {
         WriteEntryToGrid();
         return;
     }
@@ -281,7 +288,7 @@ void CrosswordWindow::TypeLetter(int k) {
         if (k == 8) {
             if (EntryLength > 0) {
                 EntryText.chop(1);
-                setEntryCaption(EntryText);
+                entryBox->setWord(EntryText);
                 EntryLength = int(EntryText.size());
             }
         } else if (EntryLength >= SelectedAnswer.size()) {
@@ -290,7 +297,7 @@ void CrosswordWindow::TypeLetter(int k) {
             }
         } else {
             EntryText += QString(QChar(k)).toUpper();
-            setEntryCaption(EntryText);
+            entryBox->setWord(EntryText);
             EntryLength = int(EntryText.size());
         }
     }
@@ -298,7 +305,7 @@ void CrosswordWindow::TypeLetter(int k) {
 }
 
 void CrosswordWindow::WriteEntryToGrid() {
-    const QString word = entryCaption();
+    const QString word = entryBox->word();
     const int direction = SelectedDirection == 1 ? 1 : 2;
     const EntrySpan span = entrySpan(Clues, direction, SelectedClue, GridColumns);
     EntryStartCell = span.start;
@@ -321,9 +328,10 @@ void CrosswordWindow::WriteEntryToGrid() {
         // The letters now stand in the grid while the focus moves on: the word is told where it
         // went, spelled as a clue spells what its word holds, before the next clue.
         letters.removeAll(QString());
-        Announcement::announce(*gridPanels[0],
-                               QString("%1 entered at %2: %3")
-                                   .arg(word, informationPanel->shownText(), letters.join(", ")));
+        Announcement::announce(
+            *gridPanels[0],
+            QString("%1 entered at %2: %3")
+                .arg(word, entryName(Clues, direction, SelectedClue), letters.join(", ")));
         if (direction == 1) {
             if (acrossList->setListIndex(acrossList->ListIndex() + 1)) {
                 acrossList->setFocus(Qt::OtherFocusReason);
@@ -340,7 +348,7 @@ void CrosswordWindow::WriteEntryToGrid() {
     }
     EntryText.clear();
     EntryLength = 0;
-    setEntryCaption(QString());
+    entryBox->setWord(QString());
 }
 
 void CrosswordWindow::DeselectClues() {

@@ -2,10 +2,13 @@
 // puzzle; the Word Help Option panel sets that limit. "&View Puzzle Words" gives the puzzle up.
 #include "CrosswordWindow.h"
 
+#include "Announcement.h"
+#include "CrosswordPuzzle.h"
 #include "EntryCells.h"
 #include "ListBox.h"
 #include "Panel3D.h"
 #include "QueuedKeystroke.h"
+#include "WordEntryBox.h"
 #include "WordHelpCount.h"
 
 #include <QCoreApplication>
@@ -65,7 +68,7 @@ void CrosswordWindow::GiveWordHelp() {
     }
     --WordHelpsLeft;
     EntryText = entryAnswer(Clues, SelectedDirection == 1 ? 1 : 2, SelectedClue).toUpper();
-    setEntryCaption(EntryText);
+    entryBox->setWord(EntryText);
     WriteEntryToGrid();
     if (SelectedDirection == 2) {
         queueKeystroke(*this, Qt::Key_Down);
@@ -80,6 +83,13 @@ void CrosswordWindow::openWordHelpOption() {
     setCheckOffered(false);
     wordHelpOptionPanel->show();
     wordHelpOkButton->setFocus(Qt::OtherFocusReason);
+    // The panel's title and what it explains, read beside the command that takes the focus, and
+    // the limit now.
+    Announcement::announce(*wordHelpOptionPanel, QStringList{wordHelpOptionPanel->shownText() + ':',
+                                                             wordHelpOptionTexts[0]->text(),
+                                                             wordHelpOptionTexts[1]->text(),
+                                                             wordHelpLimitPanel->shownText()}
+                                                     .join(' '));
 }
 
 void CrosswordWindow::ToggleWordHelpOption() {
@@ -157,17 +167,26 @@ void CrosswordWindow::ViewPuzzleWords() {
     entryBox->hide();
     clueLine->hide();
     // Every answer is written white with blue letters, without moving on from clue to clue.
+    QStringList written;
     for (int direction : {1, 2}) {
         SelectedDirection = direction;
         for (SelectedClue = 1; !entryAnswer(Clues, direction, SelectedClue).isEmpty();
              ++SelectedClue) {
             EntryText = entryAnswer(Clues, direction, SelectedClue).toUpper();
-            setEntryCaption(EntryText);
+            written << entryName(Clues, direction, SelectedClue) + ' ' + EntryText;
+            entryBox->setWord(EntryText);
             WriteEntryToGrid();
         }
     }
+    // The answers stand in the grid now: told as a person reads them there, with the grid's
+    // shape for the listener who goes on to read them cell by cell.
+    Announcement::announce(*gridPanels[0], QString("The puzzle's words in its %1 rows by %2 "
+                                                   "columns: %3")
+                                               .arg(kGridRows)
+                                               .arg(GridColumns)
+                                               .arg(written.join(", ")));
     entryBox->show();
-    setEntryCaption(QString());
+    entryBox->setWord(QString());
     entryBox->hide();
     QCoreApplication::processEvents();
     ResetAfterPuzzle();

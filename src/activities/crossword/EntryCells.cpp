@@ -14,6 +14,11 @@ QString entryAnswer(const ClueArrays& clues, int direction, int entry) {
     return direction == 1 ? element(clues.AcrossWord, entry) : element(clues.DownWord, entry);
 }
 
+QString entryName(const ClueArrays& clues, int direction, int entry) {
+    return direction == 1 ? element(clues.AcrossNum, entry).trimmed() + " - Across"
+                          : element(clues.DownNum, entry).trimmed() + " - Down";
+}
+
 EntrySpan entrySpan(const ClueArrays& clues, int direction, int entry, int columns) {
     const QString startText =
         direction == 1 ? element(clues.AcrossStart, entry) : element(clues.DownStart, entry);

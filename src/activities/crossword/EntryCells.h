@@ -23,3 +23,6 @@ std::vector<int> entryCells(const ClueArrays& clues, int direction, int entry, i
 
 // The answer of entry (1-based) in a direction; empty outside the arrays.
 QString entryAnswer(const ClueArrays& clues, int direction, int entry);
+
+// The name an entry is known by, its number and direction ("7 - Across", "12 - Down").
+QString entryName(const ClueArrays& clues, int direction, int entry);

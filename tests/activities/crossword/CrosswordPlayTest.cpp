@@ -132,7 +132,7 @@ TEST_F(CrosswordPlayTest, TheEntryBoxTakesLettersUpToTheAnswersLength) {
     type("a1 b");
     EXPECT_EQ(window->entryBox->text(), "AB"); // digits and blanks are ignored silently
     EXPECT_EQ(spokenName(window->entryBox), "Word entry");
-    EXPECT_EQ(spokenDescription(window->entryBox), "AB");
+    EXPECT_EQ(spokenValue(window->entryBox), "AB");
     type(QString(length, 'c'));
     EXPECT_EQ(window->EntryLength, length);
     EXPECT_EQ(fake.sound.played, QStringList(2, FakeSound::kBeep)); // two letters too many
@@ -262,7 +262,8 @@ TEST_F(CrosswordPlayTest, ACheckCountsAndColoursRightWrongAndBlankWords) {
 
 // While the focus stays on a command, a clue list or the entry box, a screen reader is told the
 // puzzle drawn by its grid's shape and its words, each clue as it is selected, with its number
-// and length, the word entered with its letters, and the counts of a check as they show.
+// and length, the word entered with its letters, and the counts of a check as they show. The
+// first clue of a puzzle put in use is read by the entry box taking the focus, not told ahead.
 TEST_F(CrosswordPlayTest, ThePuzzleTheSelectedClueTheWordEnteredAndTheCountsOfACheckAreTold) {
     AccessibilityEvents heard;
     drawNext(kPuzzle);
@@ -273,14 +274,16 @@ TEST_F(CrosswordPlayTest, ThePuzzleTheSelectedClueTheWordEnteredAndTheCountsOfAC
     EXPECT_TRUE(heard.announcements().last().endsWith(
         QString("Puzzle 3: 8 rows by 13 columns, %1 words").arg(words)))
         << heard.announcements().last().toStdString();
+    heard.clear();
     click(window->usePuzzleButton);
     const auto clueTold = [&](const QString& number, const QString& word) {
         const QString clue = window->clueLine->text().trimmed().chopped(1);
         return QString("%1 - Across: %2, %3 letters").arg(number, clue).arg(word.size());
     };
     EXPECT_TRUE(window->clueLine->text().startsWith(" IT TAKES PICTURES:"));
-    ASSERT_FALSE(heard.announcements().isEmpty());
-    EXPECT_EQ(heard.announcements().last(), clueTold("7", across[0]));
+    ASSERT_EQ(QApplication::focusWidget(), window->entryBox);
+    EXPECT_EQ(spokenDescription(window->entryBox), clueTold("7", across[0]));
+    EXPECT_EQ(heard.announcements(), QStringList{});
     heard.clear();
     enter(across[0]);
     const QString second = window->informationPanel->caption().section(' ', 0, 0);
@@ -302,6 +305,154 @@ TEST_F(CrosswordPlayTest, ThePuzzleTheSelectedClueTheWordEnteredAndTheCountsOfAC
     ASSERT_TRUE(window->wrongResult->isVisible());
     EXPECT_FALSE(spokenName(window->informationPanel).contains("Across"))
         << spokenName(window->informationPanel).toStdString();
+
+    // A word helped while the counts show is told where it went, not by the counts' heading.
+    heard.clear();
+    fake.dialogs.answers = {Dialogs::Answer::Yes};
+    click(window->wordHelpButton);
+    ASSERT_FALSE(heard.announcements().isEmpty());
+    EXPECT_TRUE(heard.announcements().first().startsWith(
+        QString("%1 entered at %2 - Across: ").arg(across[1].toUpper(), second)))
+        << heard.announcements().first().toStdString();
+}
+
+// The entry box is read as the place to type it is: an editable text named "Word entry",
+// described by the clue its word answers and holding the letters typed. Each letter typed, also
+// one typed in a clue list, is heard as added at the word's end, and BackSpace as the letter
+// taken off.
+TEST_F(CrosswordPlayTest, TheEntryBoxIsReadAsATextWithTheLettersTypedAndErased) {
+    AccessibilityEvents heard;
+    playPuzzle(kPuzzle);
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(window->entryBox);
+    EXPECT_EQ(box->role(), QAccessible::EditableText);
+    EXPECT_TRUE(box->state().editable);
+    EXPECT_TRUE(box->state().focused);
+    EXPECT_EQ(box->text(QAccessible::Name), "Word entry");
+    EXPECT_EQ(box->text(QAccessible::Description), "7 - Across: IT TAKES PICTURES, 6 letters");
+    QAccessibleTextInterface* text = box->textInterface();
+    ASSERT_NE(text, nullptr);
+
+    const auto changes = [&] {
+        QStringList told;
+        for (const AccessibilityEvents::Event& event : heard.all()) {
+            if (event.object == window->entryBox && (event.type == QAccessible::TextInserted ||
+                                                     event.type == QAccessible::TextRemoved)) {
+                told << QString("%1 %2 at %3")
+                            .arg(event.type == QAccessible::TextInserted ? "added" : "erased",
+                                 event.type == QAccessible::TextInserted ? event.textInserted
+                                                                         : event.textRemoved)
+                            .arg(event.textPosition);
+            }
+        }
+        return told;
+    };
+    heard.clear();
+    type("ab");
+    press(Qt::Key_Backspace);
+    EXPECT_EQ(changes(), (QStringList{"added A at 0", "added B at 1", "erased B at 1"}));
+    EXPECT_EQ(text->text(0, text->characterCount()), "A");
+    EXPECT_EQ(text->cursorPosition(), 1);
+    EXPECT_EQ(box->text(QAccessible::Value), "A");
+
+    // Shift+Down goes on to the next clue in its list; a letter typed there is typed in the box.
+    press(Qt::Key_Down, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), window->acrossList);
+    heard.clear();
+    type("c");
+    EXPECT_EQ(QApplication::focusWidget(), window->entryBox);
+    EXPECT_EQ(changes(), QStringList{"added C at 0"});
+}
+
+// Tab and Shift+Tab move on from every control of a puzzle in play, round the window twice: the
+// Across list, reached after the Down list was left for Exit, keeps the focus Tab gave it rather
+// than handing it back to the entry box, and tells the clue it starts at.
+TEST_F(CrosswordPlayTest, TabAndShiftTabMoveOnFromEveryControlInPlay) {
+    AccessibilityEvents heard;
+    playPuzzle(kPuzzle);
+    type("ab");
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        QList<QWidget*> reached{QApplication::focusWidget()};
+        for (int presses = 0; presses < 12; ++presses) {
+            heard.clear();
+            press(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            QWidget* now = QApplication::focusWidget();
+            ASSERT_NE(now, reached.last()) << presses << " " << now->objectName().toStdString();
+            if (now == window->acrossList && !window->acrossList->selectedText().isEmpty()) {
+                EXPECT_FALSE(heard.announcements().isEmpty()) << presses;
+            }
+            reached << now;
+        }
+        EXPECT_TRUE(reached.contains(window->entryBox));
+        EXPECT_TRUE(reached.contains(window->gridPanels[0]));
+        EXPECT_TRUE(reached.contains(window->exitButton));
+    }
+}
+
+// A hint a screen reader already reads where the focus goes is not told again: the frame the
+// focused option is in, or a command's name and role. One that says more is told.
+TEST_F(CrosswordPlayTest, AHintIsToldOnlyWhereItSaysMoreThanTheFocusReads) {
+    AccessibilityEvents heard;
+    const struct {
+        QWidget* control;
+        const char* hint;
+        bool told;
+    } cases[] = {
+        {window->levelOptions[0], "Puzzle Level", false},
+        {window->subjectOptions[1], "Puzzle Subjects", false},
+        {window->exitButton, "Exit Button", false},
+        {window->wordHelpButton, "Word Help Option", true}, // its caption is "Word Help Op"
+    };
+    for (const auto& reached : cases) {
+        window->startButton->setFocus(Qt::TabFocusReason);
+        settle();
+        heard.clear();
+        reached.control->setFocus(Qt::TabFocusReason);
+        settle();
+        EXPECT_EQ(window->informationPanel->caption(), reached.hint);
+        EXPECT_EQ(heard.announcements().contains(reached.hint), reached.told) << reached.hint;
+    }
+}
+
+// A clue is said once however it is chosen. A clue list holding the focus reads the item that
+// becomes its current one ("8 - THE DAY AFTER TODAY"): only what the item does not say is told
+// then ("Across, 8 letters"). A list taking the focus reads itself, not the clue it chooses
+// meanwhile, and the entry box reads the clue it describes: then the clue is told whole.
+TEST_F(CrosswordPlayTest, AClueChosenIsSaidOnce) {
+    AccessibilityEvents heard;
+    playPuzzle(kPuzzle);
+    press(Qt::Key_Return); // the empty entry box gives the focus back to the Across list
+    ASSERT_EQ(QApplication::focusWidget(), window->acrossList);
+    const struct {
+        const char* name;
+        QList<QKeyCombination> keys;
+    } choices[] = {
+        {"Down in the Across list", {Qt::Key_Down}},
+        {"Up in the Across list", {Qt::Key_Up}},
+        {"Tab to the Down list", {Qt::Key_Tab}},
+        {"Down in the Down list", {Qt::Key_Down}},
+        {"Enter on the Down list", {Qt::Key_Return}},
+        {"Shift+Down in the entry box", {Qt::ShiftModifier | Qt::Key_Down}},
+        {"a word entered", {Qt::Key_Return, Qt::Key_X, Qt::Key_Return}},
+    };
+    for (const auto& choice : choices) {
+        heard.clear();
+        for (const QKeyCombination key : choice.keys) {
+            press(key.key(), key.keyboardModifiers());
+        }
+        // What a screen reader says: the control the focus came to last (a list's item where the
+        // list reads one) and what is told.
+        QStringList said = heard.announcements();
+        if (const QList<AccessibilityEvents::Event> moves = heard.focusMoves(); !moves.isEmpty()) {
+            said << moves.last().name + ' ' + moves.last().description;
+        }
+        const QString clue = window->clueLine->text().trimmed().chopped(1);
+        const QString length = QString("%1 letters").arg(window->SelectedAnswer.size());
+        ASSERT_FALSE(clue.isEmpty()) << choice.name;
+        EXPECT_EQ(said.filter(clue).size(), 1)
+            << choice.name << ": " << said.join(" | ").toStdString();
+        EXPECT_EQ(said.filter(length).size(), 1)
+            << choice.name << ": " << said.join(" | ").toStdString();
+    }
 }
 
 // A clue whose word already holds letters (of crossing words written) is told with them, blanks
@@ -513,16 +664,29 @@ TEST_F(CrosswordPlayTest, WordHelpIsGrantedUpToTheLimitThenSaysSorry) {
     EXPECT_FALSE(window->wordHelpAction->isEnabled());
 }
 
+// The Word Help Option panel is told what it explains and the limit as it opens, and the limit
+// as Increase and Decrease change it.
 TEST_F(CrosswordPlayTest, TheWordHelpLimitWrapsFrom0To6AndALimitOf0GrantsNone) {
+    AccessibilityEvents heard;
     click(window->wordHelpButton); // between puzzles it opens the Word Help Option panel
     EXPECT_TRUE(window->wordHelpOptionPanel->isVisible());
     EXPECT_TRUE(window->wordHelpOptionAction->isChecked());
+    ASSERT_FALSE(heard.announcements().isEmpty());
+    EXPECT_TRUE(heard.announcements().last().contains(
+        "\nWord Help Option: This Option gives you the ability"));
+    EXPECT_TRUE(heard.announcements().last().endsWith("you can select from 0 to 6 times: 3"))
+        << heard.announcements().last().toStdString();
     QStringList shown;
+    QStringList told;
     for (int click = 0; click < 4; ++click) {
+        heard.clear();
         window->decreaseButton->click();
         shown.append(window->wordHelpLimitPanel->caption());
+        told += heard.announcements();
     }
     EXPECT_EQ(shown, (QStringList{"2", "1", "0", "6"}));
+    EXPECT_EQ(told, (QStringList{"Word Helps per puzzle 2", "Word Helps per puzzle 1",
+                                 "Word Helps per puzzle 0", "Word Helps per puzzle 6"}));
     window->increaseButton->click();
     EXPECT_EQ(window->wordHelpLimitPanel->caption(), "0");
     click(window->wordHelpOkButton);
@@ -549,12 +713,33 @@ TEST_F(CrosswordPlayTest, WordHelpOptionsWhileAPuzzleWaitsKeepTheLevelFixed) {
     EXPECT_EQ(QApplication::focusWidget(), window->usePuzzleButton);
 }
 
+// Giving up writes every answer into the grid and tells them, each by its clue's number and
+// direction; the keyboard goes on from the next puzzle's command, told by the hint it shows.
 TEST_F(CrosswordPlayTest, GivingUpWritesEveryAnswerAndEndsThePuzzle) {
+    AccessibilityEvents heard;
     playPuzzle(kPuzzle);
     enter(answers(1)[0]);
     fake.dialogs.answers = {Dialogs::Answer::Yes};
+    heard.clear();
     window->viewPuzzleWordsAction->trigger();
     settle();
+    QStringList written;
+    for (int direction : {1, 2}) {
+        for (int entry = 1; entry <= answers(direction).size(); ++entry) {
+            written << entryName(window->Clues, direction, entry) + ' ' +
+                           answers(direction)[entry - 1];
+        }
+    }
+    const QStringList told = heard.announcements();
+    EXPECT_TRUE(told.join('\n').contains(
+        "The puzzle's words in its 8 rows by 13 columns: " + written.join(", ") + '\n'))
+        << told.join(" | ").toStdString();
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_EQ(told.last(), "Next Puzzle Button");
+    // Written through the hidden entry box, the answers raise no change of its text: a flood of
+    // them would push what is told out of a screen reader's queue.
+    EXPECT_TRUE(heard.of(window->entryBox, QAccessible::TextInserted).isEmpty());
+    EXPECT_TRUE(written.first().startsWith("7 - Across ")) << written.first().toStdString();
 
     ASSERT_EQ(fake.dialogs.shown.size(), 1);
     EXPECT_EQ(fake.dialogs.shown[0].title, "View Puzzle Words");

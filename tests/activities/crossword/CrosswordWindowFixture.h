@@ -6,6 +6,7 @@
 #include "ListBox.h"
 #include "Panel3D.h"
 #include "Services.h"
+#include "WordEntryBox.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,0 +1,47 @@
+#include "WordEntryBox.h"
+
+#include "AccessibleInterfaceFactory.h"
+#include "PlainAccessibleText.h"
+
+namespace {
+
+class WordEntryBoxAccessible : public PlainAccessibleText {
+public:
+    explicit WordEntryBoxAccessible(WordEntryBox* box)
+        : PlainAccessibleText(box, QAccessible::EditableText) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = true;
+        return state;
+    }
+
+    // Letters are typed at the word's end.
+    QString plainText() const override { return static_cast<WordEntryBox*>(widget())->word(); }
+    int caret() const override { return characterCount(); }
+};
+
+} // namespace
+
+WordEntryBox::WordEntryBox(QWidget* parent) : QPushButton(parent) {
+    installAccessibleInterface<WordEntryBox, WordEntryBoxAccessible>();
+    setAccessibleName("Word entry");
+}
+
+QString WordEntryBox::word() const {
+    return text().replace("&&", "&");
+}
+
+void WordEntryBox::setWord(const QString& word) {
+    const QString before = this->word();
+    setText(QString(word).replace('&', "&&"));
+    // A hidden box (giving up writes every answer through it) is read by nobody: told of
+    // nothing, it floods no screen reader's queue with changes that push out what is told.
+    if (isVisible()) {
+        PlainAccessibleText::changed(*this, before, word);
+    }
+}
+
+void WordEntryBox::setClue(const QString& clue) {
+    setAccessibleDescription(clue);
+}
