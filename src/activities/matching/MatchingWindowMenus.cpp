@@ -2,6 +2,7 @@
 // groups with their menu twins, and the performance report.
 #include "MatchingWindow.h"
 
+#include "Announcement.h"
 #include "KeptPicture.h"
 #include "OptionGroup.h"
 #include "Panel3D.h"
@@ -174,6 +175,16 @@ void MatchingWindow::SetPlayers(int index) {
     for (std::size_t i = 1; i < 4; ++i) {
         playerBoxes[i]->setEnabled(false);
     }
+    // The boxes now shown are told by their headings after who starts ("Player 1 Starts. Player
+    // 1. Player 2", "No. of Tries. Accuracy").
+    QStringList told{playersPanel->shownText()};
+    for (Panel3D* box : playerBoxes) {
+        if (box->isVisibleTo(this)) {
+            told.append(box->shownText());
+        }
+    }
+    told.removeAll(QString());
+    Announcement::announce(*playersPanel, told.join(". "));
 }
 
 void MatchingWindow::SetExchangeMode(int index) {
@@ -232,7 +243,14 @@ void MatchingWindow::ShowPerformanceReport() {
     }
     reportPanel->show();
     reportPanel->raise();
-    closeReportButton->setFocus(Qt::OtherFocusReason);
+    // The keyboard goes to the row of the game just played, which a screen reader reads with its
+    // columns' headings; Tab leads on to Close.
+    if (rows.empty()) {
+        closeReportButton->setFocus(Qt::OtherFocusReason);
+    } else {
+        performanceGrid->setCurrentCell(int(rows.size()) - 1, 0);
+        performanceGrid->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void MatchingWindow::CloseReport() {

@@ -164,6 +164,13 @@ TEST_F(MatchingWindowTest, OnePlayerPlaysALevelOneGameToItsEndAndReadsTheReport)
     EXPECT_EQ(window->performanceGrid->item(0, 0)->text(), "1");
     EXPECT_EQ(window->performanceGrid->item(0, 1)->text(), " 12");
     EXPECT_EQ(window->performanceGrid->item(0, 2)->text(), "   83%");
+    // The keyboard is on the game's row, and Tab and Shift+Tab go between the grid and Close.
+    EXPECT_EQ(QApplication::focusWidget(), window->performanceGrid);
+    EXPECT_EQ(window->performanceGrid->currentRow(), 0);
+    QTest::keyClick(window->performanceGrid, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window->closeReportButton);
+    QTest::keyClick(window->closeReportButton, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), window->performanceGrid);
     // Esc presses "&Close" while the report shows, and Exit again after.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(window->reportPanel->isVisible());
