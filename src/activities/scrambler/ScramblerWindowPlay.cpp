@@ -265,11 +265,13 @@ void ScramblerWindow::focusOpenAttempt() {
 void ScramblerWindow::ShowWordsUsedPercent() {
     const int percent = game_.wordsUsedPercent();
     const QString shown = QString::number(percent) + "%";
-    const bool changed = wordsUsedLabel->text() != shown;
     wordsUsedLabel->setText(shown);
     wordsUsedGauge->setFloodPercent(percent);
-    if (changed) {
-        Announcement::announce(*wordsUsedLabel, wordsUsedPanel->shownText() + ' ' + shown);
+    // Told when the level or its count changes ("Level 2 Words Used 0%").
+    const QString told = wordsUsedPanel->shownText() + ' ' + shown;
+    if (told != toldWordsUsed_) {
+        toldWordsUsed_ = told;
+        Announcement::announce(*wordsUsedLabel, told);
     }
 }
 
@@ -344,8 +346,8 @@ void ScramblerWindow::SetDifficultyLevel(int index) {
     for (int i = 0; i < 6; ++i) {
         levelActions[std::size_t(i)]->setChecked(i == index);
     }
-    ShowWordsUsedPercent();
     wordsUsedPanel->setCaption(QString("Level %1\rWords Used").arg(index + 1));
+    ShowWordsUsedPercent();
 }
 
 void ScramblerWindow::SetPlayerOption(int index) {

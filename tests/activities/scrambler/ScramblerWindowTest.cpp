@@ -139,6 +139,22 @@ TEST_F(ScramblerWindowTest, TheWordThePromptAndTheVerdictsAreToldAndTheBoxesName
                               .arg(window->game().PlayerScores[0])});
 }
 
+// A level chosen is told with its own words used, whether its count differs from the last
+// level's or not.
+TEST_F(ScramblerWindowTest, ALevelChosenIsToldWithItsWordsUsed) {
+    AccessibilityEvents heard;
+    open();
+    heard.clear();
+    window->levelButtons[1]->click();
+    EXPECT_EQ(heard.announcements(), QStringList{"Level 2 Words Used 0%"});
+    QTest::mouseClick(window->startButton, Qt::LeftButton);
+    type("dog");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    heard.clear();
+    window->levelButtons[0]->click();
+    EXPECT_EQ(heard.announcements(), QStringList{"Information Panel\nLevel 1 Words Used 0%"});
+}
+
 TEST_F(ScramblerWindowTest, TwoPlayersTakeTurnsWhenOneMissesTwice) {
     open();
     window->playerButtons[1]->click();
