@@ -692,6 +692,12 @@ const Walk kWalks[] = {
      [](FakePlatform&, Services& services) { matchingLevel(services, 0); },
      turnEveryPair},
     {"scrambler", 8, {tabTo("&Start"), keys("Return"), type("word"), keys("Return")}},
+    // Two players at level 2 with the help shown: a word missed twice passes the turn.
+    {"scrambler two players",
+     8,
+     {tabTo("Option3D1"), keys("Right"), tabTo("Option3D3"), keys("Right"), tabTo("Help Display"),
+      keys("Space"), tabTo("&Start"), keys("Return"), type("qq"), keys("Return"), type("qq"),
+      keys("Return")}},
     {"birthyear",
      9,
      {tabTo("Combo1"), type("1951"), keys("Return"), tabTo("Five Year Cost Chart"),

@@ -21,6 +21,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 // Colour numbers of the 16-colour palette.
@@ -308,6 +310,12 @@ void ScramblerWindow::SetPlayers(int index) {
     scoreBoxes[1]->setCaption(several ? "Player 2" : "Accuracy");
     accuracyBar->setVisible(!several);
     lowerPanels[4]->setCaption(several ? "Player 1 Starts" : "");
+    // With who starts, the score boxes now shown are told by their headings.
+    QStringList told{lowerPanels[4]->shownText()};
+    std::for_each(scoreBoxes.begin(), scoreBoxes.begin() + std::max(2, game_.PlayerCount),
+                  [&told](const Panel3D* box) { told << box->shownText(); });
+    told.removeAll(QString());
+    Announcement::announce(*lowerPanels[4], told.join(". "));
 }
 
 void ScramblerWindow::arrangeScoreBox() {
