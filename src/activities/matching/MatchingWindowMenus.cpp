@@ -11,6 +11,7 @@
 #include "WindowKeys.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -243,18 +244,25 @@ void MatchingWindow::ShowPerformanceReport() {
     }
     reportPanel->show();
     reportPanel->raise();
-    // The keyboard goes to the row of the game just played, which a screen reader reads with its
-    // columns' headings; Tab leads on to Close.
+    // The keyboard goes to the row of the game just played; Tab leads on to Close. The row is
+    // made current once the grid has the focus, so that a screen reader reads the cell reached,
+    // not only the grid's size.
     if (rows.empty()) {
         closeReportButton->setFocus(Qt::OtherFocusReason);
     } else {
-        performanceGrid->setCurrentCell(int(rows.size()) - 1, 0);
+        performanceGrid->setCurrentIndex({});
         performanceGrid->setFocus(Qt::OtherFocusReason);
+        performanceGrid->setCurrentCell(int(rows.size()) - 1, 0);
     }
 }
 
 void MatchingWindow::CloseReport() {
     reportAction->setChecked(!reportAction->isChecked());
+    // The keyboard goes back to the command that opened the report, not on to the next control.
+    const bool focusInReport = reportPanel->isAncestorOf(QApplication::focusWidget());
+    if (focusInReport && reportButton->isEnabled()) {
+        reportButton->setFocus(Qt::OtherFocusReason);
+    }
     reportPanel->hide();
     windowKeys().setCancelButton(exitButton);
 }
