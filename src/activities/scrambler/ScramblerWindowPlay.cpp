@@ -75,8 +75,6 @@ void ScramblerWindow::StartNextScramble() {
         helpPanel->setCaption({});
         messagePanel->setCaption({}); // the last word's verdict goes before the timer question
         scrambledWordPanel->setCaption(game_.ScrambledWord);
-        // Told letter by letter: the scrambled letters make no word to say.
-        Announcement::announce(*scrambledWordPanel, spelled(game_.ScrambledWord));
         firstAttemptPanel->setBackColour(kOpenBack);
         secondAttemptPanel->setBackColour(kClosedBack);
         firstAttemptButton->setCaption({});
@@ -84,6 +82,9 @@ void ScramblerWindow::StartNextScramble() {
         if (timerOption_ == 2 && timerStage_ == 1) {
             askTimerSeconds();
         }
+        // Told letter by letter, once the timer's question is answered, as the attempt begins:
+        // the scrambled letters make no word to say.
+        Announcement::announce(*scrambledWordPanel, spelled(game_.ScrambledWord));
         firstAttemptButton->setFocus(Qt::OtherFocusReason);
         if (timerStage_ < 1) {
             optionFrames[1]->setEnabled(false);
