@@ -1,9 +1,10 @@
 #include "InputDropped.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -53,7 +54,8 @@ InputDropped* outermostPause = nullptr;
 
 } // namespace
 
-InputDropped::InputDropped() : outermost_(outermostPause == nullptr) {
+InputDropped::InputDropped()
+    : outermost_(outermostPause == nullptr), modalBefore_(QApplication::activeModalWidget()) {
     if (outermost_) {
         outermostPause = this;
     }
@@ -77,7 +79,22 @@ InputDropped::~InputDropped() {
     }
 }
 
+bool InputDropped::forDialogAskedMeanwhile(const QObject& watched) const {
+    const QWidget* dialog = QApplication::activeModalWidget();
+    if (dialog == nullptr || dialog == modalBefore_) {
+        return false;
+    }
+    // Keys and clicks reach the dialog's window first, then the control in it.
+    if (watched.isWindowType()) {
+        return &watched == dialog->windowHandle();
+    }
+    return watched.isWidgetType() && static_cast<const QWidget&>(watched).window() == dialog;
+}
+
 bool InputDropped::eventFilter(QObject* watched, QEvent* event) {
+    if (forDialogAskedMeanwhile(*watched)) {
+        return false;
+    }
     const QEvent::Type type = event->type();
     // Every close of a window reaches its QWindow as the window system's, the program's own
     // close() too; the window's widget is then told which it was.

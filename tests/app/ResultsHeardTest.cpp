@@ -650,6 +650,30 @@ QList<Step> hangmanAtLevel(int downs) {
     return steps;
 }
 
+// A tic-tac-toe turn in the self-judged mode: a cell reached by a key, its question asked, its
+// answer shown by D and judged by Yes, the button D leaves the focus on, or No after it.
+QList<Step> judgedTurn(const char* toCell, bool right) {
+    QList<Step> steps{keys(toCell), keys("Return"), type("d")};
+    if (!right) {
+        steps.append(keys("Tab"));
+    }
+    steps.append(keys("Return"));
+    return steps;
+}
+
+// No choices, the level chosen by the computer and topics dealt between players, by arrows; then
+// the first player's marks down the diagonal, the second's answers judged wrong.
+QList<Step> ticTacToeSelfJudgedToAWin() {
+    QList<Step> steps{tabTo("Multiple Choice"), keys("Right"), keys("Tab")};
+    for (int level = 1; level <= 4; ++level) {
+        steps.append(keys("Right"));
+    }
+    steps += {keys("Tab"), keys("Right"), tabTo("Command2"), keys("Return")};
+    steps += judgedTurn("Tab", true) + judgedTurn("Right", false) + judgedTurn("Down", true) +
+             judgedTurn("Right", false) + judgedTurn("Down", true);
+    return steps;
+}
+
 void openBackup(FakePlatform& fake, Services& services, int kind, int mode) {
     services.program.BackupKind = kind;
     services.program.BackupMode = mode;
@@ -700,10 +724,20 @@ const Walk kWalks[] = {
     {"tic-tac-toe",
      5,
      {tabTo("Command2"), keys("Return"), tabTo("SSPanel1"), keys("Return"), keys("A")}},
+    // No choices, the level chosen by the computer, topics dealt anew between players: played to a
+    // line of three.
+    {"tic-tac-toe self-judged to a win", 5, ticTacToeSelfJudgedToAWin()},
     // A miss or two (the tries, "No Match"), then every pair to the game's end.
     {"matching level 1",
      6,
      {tabTo("&Start"), keys("Return"), keys("Alt+A"), keys("Alt+B"), keys("Alt+C"), keys("Alt+D")},
+     [](FakePlatform&, Services& services) { matchingLevel(services, 1); },
+     turnEveryPair},
+    // Two players: whose turn it is after a miss and after a match, and the winner.
+    {"matching two players",
+     6,
+     {tabTo("Option3D1"), keys("Right"), tabTo("&Start"), keys("Return"), keys("Alt+A"),
+      keys("Alt+B")},
      [](FakePlatform&, Services& services) { matchingLevel(services, 1); },
      turnEveryPair},
     {"matching level 2",
@@ -712,6 +746,12 @@ const Walk kWalks[] = {
      [](FakePlatform&, Services& services) { matchingLevel(services, 0); },
      turnEveryPair},
     {"scrambler", 8, {tabTo("&Start"), keys("Return"), type("word"), keys("Return")}},
+    // Two players at level 2 with the help shown: a word missed twice passes the turn.
+    {"scrambler two players",
+     8,
+     {tabTo("Option3D1"), keys("Right"), tabTo("Option3D3"), keys("Right"), tabTo("Help Display"),
+      keys("Space"), tabTo("&Start"), keys("Return"), type("qq"), keys("Return"), type("qq"),
+      keys("Return")}},
     {"birthyear",
      9,
      {tabTo("Combo1"), type("1951"), keys("Return"), tabTo("Label5"), keys("Tab"),

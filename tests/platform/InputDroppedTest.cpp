@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -142,6 +143,42 @@ TEST(InputDroppedTest, EveryPauseDropsWhatThePersonDoesAndDefersTheWindowSystems
         EXPECT_TRUE(window.isVisible()) << pause.name;
         QCoreApplication::processEvents();
         EXPECT_FALSE(window.isVisible()) << pause.name;
+    }
+}
+
+// A question the handler asks during a pause takes the person's keys and clicks, and its close
+// box closes it at once; the window under it still drops them.
+TEST(InputDroppedTest, ADialogAskedDuringAPauseTakesThePersonsInput) {
+    QWidget owner;
+    GuardedStretch stretch(owner);
+    BusyWindow window;
+    for (const bool byCloseBox : {false, true}) {
+        QDialog question;
+        QLineEdit answer(&question);
+        QPushButton ok("OK", &question);
+        QObject::connect(&ok, &QPushButton::clicked, &question, &QDialog::accept);
+        int result = -1;
+        stretch.run([&] {
+            QTimer::singleShot(0, &question, [&] {
+                QTest::keyClicks(&answer, "8");
+                QTest::keyClicks(&window.box, "z");
+                if (byCloseBox) {
+                    QCloseEvent close;
+                    QSpontaneKeyEvent::setSpontaneous(&close);
+                    QCoreApplication::sendEvent(question.windowHandle(), &close);
+                } else {
+                    QTest::mouseClick(&ok, Qt::LeftButton);
+                }
+                // The program's own: a question the person could not answer ends the test.
+                if (question.isVisible()) {
+                    question.done(-2);
+                }
+            });
+            result = question.exec();
+        });
+        EXPECT_EQ(result, byCloseBox ? QDialog::Rejected : QDialog::Accepted);
+        EXPECT_EQ(answer.text(), "8");
+        EXPECT_EQ(window.box.text(), "");
     }
 }
 

@@ -126,6 +126,8 @@ void MatchingWindow::buildCommandPanel() {
     playersPanel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     playersPanel->setFont(sizedFont(9.75, true));
     playersPanel->setAccessibleName("Players");
+    // Whose turn it is and who won are told as they show, the focus staying on Exit.
+    playersPanel->setLive(true);
     playersPanel->setObjectName("Panel3D4");
     const char* const players[] = {"Player 1", "Player 2", "Player 3", "Player 4"};
     for (std::size_t i = 0; i < 4; ++i) {
@@ -229,6 +231,8 @@ void MatchingWindow::buildReportPanel() {
     performanceGrid->setColumnCount(3);
     performanceGrid->verticalHeader()->hide();
     performanceGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The arrows go from cell to cell; Tab leaves the report's grid for Close.
+    performanceGrid->setTabKeyNavigation(false);
     performanceGrid->setAccessibleName("Performance Report");
     performanceGrid->setObjectName("Grid1");
     closeReportButton = place(new QPushButton("&Close", reportPanel), 2130, 3193, 1095, 376);

@@ -2,6 +2,7 @@
 // groups with their menu twins, and the performance report.
 #include "MatchingWindow.h"
 
+#include "Announcement.h"
 #include "KeptPicture.h"
 #include "OptionGroup.h"
 #include "Panel3D.h"
@@ -10,6 +11,7 @@
 #include "WindowKeys.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -174,6 +176,16 @@ void MatchingWindow::SetPlayers(int index) {
     for (std::size_t i = 1; i < 4; ++i) {
         playerBoxes[i]->setEnabled(false);
     }
+    // The boxes now shown are told by their headings after who starts ("Player 1 Starts. Player
+    // 1. Player 2", "No. of Tries. Accuracy").
+    QStringList told{playersPanel->shownText()};
+    for (Panel3D* box : playerBoxes) {
+        if (box->isVisibleTo(this)) {
+            told.append(box->shownText());
+        }
+    }
+    told.removeAll(QString());
+    Announcement::announce(*playersPanel, told.join(". "));
 }
 
 void MatchingWindow::SetExchangeMode(int index) {
@@ -232,11 +244,25 @@ void MatchingWindow::ShowPerformanceReport() {
     }
     reportPanel->show();
     reportPanel->raise();
-    closeReportButton->setFocus(Qt::OtherFocusReason);
+    // The keyboard goes to the row of the game just played; Tab leads on to Close. The row is
+    // made current once the grid has the focus, so that a screen reader reads the cell reached,
+    // not only the grid's size.
+    if (rows.empty()) {
+        closeReportButton->setFocus(Qt::OtherFocusReason);
+    } else {
+        performanceGrid->setCurrentIndex({});
+        performanceGrid->setFocus(Qt::OtherFocusReason);
+        performanceGrid->setCurrentCell(int(rows.size()) - 1, 0);
+    }
 }
 
 void MatchingWindow::CloseReport() {
     reportAction->setChecked(!reportAction->isChecked());
+    // The keyboard goes back to the command that opened the report, not on to the next control.
+    const bool focusInReport = reportPanel->isAncestorOf(QApplication::focusWidget());
+    if (focusInReport && reportButton->isEnabled()) {
+        reportButton->setFocus(Qt::OtherFocusReason);
+    }
     reportPanel->hide();
     windowKeys().setCancelButton(exitButton);
 }

@@ -88,7 +88,6 @@ void QuizWindow::StartQuizGame() {
     turnPanel->setCaption(firstTurnAfter(turnPanel->caption()));
     ColourTurnPrompt();
     AssignBoardTopics();
-    tellBoardTopics();
     // Start hands the focus to Exit, where the answer keys go, before it is disabled.
     if (startButton->hasFocus()) {
         exitButton->setFocus(Qt::OtherFocusReason);
@@ -100,6 +99,7 @@ void QuizWindow::StartQuizGame() {
 }
 
 void QuizWindow::AssignBoardTopics() {
+    const std::array<QString, 9> before = cellCaptions();
     const std::array<int, 9> topics = dealBoardTopics(cellCaptions(), services_.random);
     for (std::size_t i = 0; i < 9; ++i) {
         if (topics[i] != 0) {
@@ -108,11 +108,15 @@ void QuizWindow::AssignBoardTopics() {
             showOnCell(int(i), topicCaption(topics[i]));
         }
     }
+    if (cellCaptions() != before) {
+        tellBoardTopics();
+    }
 }
 
 void QuizWindow::tellBoardTopics() {
-    // The topics are dealt anew at each start while the focus goes to Exit: a listener hears the
-    // board row by row, as a sighted player looks it over before choosing a cell.
+    // The topics are dealt anew at each start, and after a question where they change between
+    // players, while the focus is elsewhere: a listener hears the board row by row, as a sighted
+    // player looks it over before choosing a cell.
     QStringList rows;
     for (int row = 0; row < 3; ++row) {
         QStringList topics;
@@ -307,4 +311,8 @@ void QuizWindow::CheckForWinner() {
 void QuizWindow::addToTally(int index) {
     QLabel* tally = tallyCounts[std::size_t(index)];
     tally->setText(QString::number(tally->text().toInt() + 1));
+    // Told after the game's result, as a sighted player sees the tally change beside it.
+    Announcement::announce(
+        *tally, QString("Wins: X %1, O %2, Cat %3")
+                    .arg(tallyCounts[0]->text(), tallyCounts[1]->text(), tallyCounts[2]->text()));
 }

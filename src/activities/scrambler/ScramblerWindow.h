@@ -160,4 +160,5 @@ private:
     bool countdownHeld_ = false;
     int helpDisplayOn_ = 0;
     int panelsHidden_ = 0;
+    QString toldWordsUsed_; // the level and its words used, as last told
 };

@@ -21,6 +21,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 // Colour numbers of the 16-colour palette.
@@ -73,8 +75,6 @@ void ScramblerWindow::StartNextScramble() {
         helpPanel->setCaption({});
         messagePanel->setCaption({}); // the last word's verdict goes before the timer question
         scrambledWordPanel->setCaption(game_.ScrambledWord);
-        // Told letter by letter: the scrambled letters make no word to say.
-        Announcement::announce(*scrambledWordPanel, spelled(game_.ScrambledWord));
         firstAttemptPanel->setBackColour(kOpenBack);
         secondAttemptPanel->setBackColour(kClosedBack);
         firstAttemptButton->setCaption({});
@@ -82,6 +82,9 @@ void ScramblerWindow::StartNextScramble() {
         if (timerOption_ == 2 && timerStage_ == 1) {
             askTimerSeconds();
         }
+        // Told letter by letter, once the timer's question is answered, as the attempt begins:
+        // the scrambled letters make no word to say.
+        Announcement::announce(*scrambledWordPanel, spelled(game_.ScrambledWord));
         firstAttemptButton->setFocus(Qt::OtherFocusReason);
         if (timerStage_ < 1) {
             optionFrames[1]->setEnabled(false);
@@ -265,11 +268,13 @@ void ScramblerWindow::focusOpenAttempt() {
 void ScramblerWindow::ShowWordsUsedPercent() {
     const int percent = game_.wordsUsedPercent();
     const QString shown = QString::number(percent) + "%";
-    const bool changed = wordsUsedLabel->text() != shown;
     wordsUsedLabel->setText(shown);
     wordsUsedGauge->setFloodPercent(percent);
-    if (changed) {
-        Announcement::announce(*wordsUsedLabel, wordsUsedPanel->shownText() + ' ' + shown);
+    // Told when the level or its count changes ("Level 2 Words Used 0%").
+    const QString told = wordsUsedPanel->shownText() + ' ' + shown;
+    if (told != toldWordsUsed_) {
+        toldWordsUsed_ = told;
+        Announcement::announce(*wordsUsedLabel, told);
     }
 }
 
@@ -306,6 +311,12 @@ void ScramblerWindow::SetPlayers(int index) {
     scoreBoxes[1]->setCaption(several ? "Player 2" : "Accuracy");
     accuracyBar->setVisible(!several);
     lowerPanels[4]->setCaption(several ? "Player 1 Starts" : "");
+    // With who starts, the score boxes now shown are told by their headings.
+    QStringList told{lowerPanels[4]->shownText()};
+    std::for_each(scoreBoxes.begin(), scoreBoxes.begin() + std::max(2, game_.PlayerCount),
+                  [&told](const Panel3D* box) { told << box->shownText(); });
+    told.removeAll(QString());
+    Announcement::announce(*lowerPanels[4], told.join(". "));
 }
 
 void ScramblerWindow::arrangeScoreBox() {
@@ -344,8 +355,8 @@ void ScramblerWindow::SetDifficultyLevel(int index) {
     for (int i = 0; i < 6; ++i) {
         levelActions[std::size_t(i)]->setChecked(i == index);
     }
-    ShowWordsUsedPercent();
     wordsUsedPanel->setCaption(QString("Level %1\rWords Used").arg(index + 1));
+    ShowWordsUsedPercent();
 }
 
 void ScramblerWindow::SetPlayerOption(int index) {

@@ -157,6 +157,7 @@ TEST_F(MatchingWindowTest, OnePlayerPlaysALevelOneGameToItsEndAndReadsTheReport)
     EXPECT_TRUE(window->toolbar->isButtonEnabled(16));
     EXPECT_EQ(window->playersPanel->caption(), "");
 
+    AccessibilityEvents heard;
     QTest::mouseClick(window->reportButton, Qt::LeftButton);
     ASSERT_TRUE(window->reportPanel->isVisible());
     EXPECT_TRUE(window->reportAction->isChecked());
@@ -164,10 +165,23 @@ TEST_F(MatchingWindowTest, OnePlayerPlaysALevelOneGameToItsEndAndReadsTheReport)
     EXPECT_EQ(window->performanceGrid->item(0, 0)->text(), "1");
     EXPECT_EQ(window->performanceGrid->item(0, 1)->text(), " 12");
     EXPECT_EQ(window->performanceGrid->item(0, 2)->text(), "   83%");
-    // Esc presses "&Close" while the report shows, and Exit again after.
+    // The keyboard is on the game's row, and Tab and Shift+Tab go between the grid and Close.
+    EXPECT_EQ(QApplication::focusWidget(), window->performanceGrid);
+    EXPECT_EQ(window->performanceGrid->currentRow(), 0);
+    // A screen reader is told of the game's number, the row's first cell, as the focus reaches it.
+    ASSERT_FALSE(heard.focusMoves().isEmpty());
+    EXPECT_EQ(heard.focusMoves().last().object, window->performanceGrid);
+    EXPECT_EQ(heard.focusMoves().last().name, "1");
+    QTest::keyClick(window->performanceGrid, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window->closeReportButton);
+    QTest::keyClick(window->closeReportButton, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), window->performanceGrid);
+    // Esc presses "&Close" while the report shows, back on the report's command, and Exit again
+    // after.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(window->reportPanel->isVisible());
     EXPECT_FALSE(window->reportAction->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), window->reportButton);
 }
 
 TEST_F(MatchingWindowTest, TwoPlayersTakeTurnsAndTheWinnerIsNamed) {

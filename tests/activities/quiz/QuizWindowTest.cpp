@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -283,6 +284,43 @@ TEST_F(QuizWindowTest, TheQuestionItsChoicesAndTheVerdictAreToldAndReachedByTab)
     EXPECT_TRUE(told.first().startsWith("Incorrect! Correct Answer is: "))
         << told.first().toStdString();
     EXPECT_TRUE(told.first().endsWith('\n' + kTurnX));
+}
+
+// Where the topics change between players, the board dealt anew after a question is told row by
+// row, as a sighted player sees it change while the focus stays on the cell played; a deal that
+// leaves every cell as it was tells nothing. The game's end is told with the tally it changes.
+TEST_F(QuizWindowTest, TopicsDealtAnewAndTheTallyAreTold) {
+    open();
+    window->topicButtons[1]->click();
+    QTest::mouseClick(window->startButton, Qt::LeftButton);
+    AccessibilityEvents heard;
+    const auto toldAfter = [&](int index, char letter) {
+        cell(index);
+        heard.clear();
+        key(letter);
+        return heard.announcements().join('\n');
+    };
+    const auto board = [this] {
+        QStringList rows;
+        for (int row = 0; row < 3; ++row) {
+            QStringList shown;
+            for (int column = 0; column < 3; ++column) {
+                shown << window->boardCells[std::size_t(row * 3 + column)]->shownText();
+            }
+            rows << QString("Row %1: %2").arg(row + 1).arg(shown.join(", "));
+        }
+        return "Topics on the board. " + rows.join(". ");
+    };
+    const QString first = board();
+    // X's mark moves every topic after it along: the new deal is told after the turn.
+    const QString told = toldAfter(0, 'a');
+    EXPECT_EQ(told, "That is Correct!\n" + kTurnO + '\n' + board());
+    EXPECT_NE(board(), first);
+    // A wrong answer marks nothing: the same topics are dealt again, and not told.
+    EXPECT_FALSE(toldAfter(3, 'b').contains("Topics on the board"));
+    toldAfter(1, 'a');
+    toldAfter(4, 'c');
+    EXPECT_TRUE(toldAfter(2, 'a').contains("Player X Wins This Game!\nWins: X 1, O 0, Cat 0"));
 }
 
 TEST_F(QuizWindowTest, NineMarksWithoutALineAreACatGameInBothModes) {

@@ -139,6 +139,22 @@ TEST_F(ScramblerWindowTest, TheWordThePromptAndTheVerdictsAreToldAndTheBoxesName
                               .arg(window->game().PlayerScores[0])});
 }
 
+// A level chosen is told with its own words used, whether its count differs from the last
+// level's or not.
+TEST_F(ScramblerWindowTest, ALevelChosenIsToldWithItsWordsUsed) {
+    AccessibilityEvents heard;
+    open();
+    heard.clear();
+    window->levelButtons[1]->click();
+    EXPECT_EQ(heard.announcements(), QStringList{"Level 2 Words Used 0%"});
+    QTest::mouseClick(window->startButton, Qt::LeftButton);
+    type("dog");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    heard.clear();
+    window->levelButtons[0]->click();
+    EXPECT_EQ(heard.announcements(), QStringList{"Information Panel\nLevel 1 Words Used 0%"});
+}
+
 TEST_F(ScramblerWindowTest, TwoPlayersTakeTurnsWhenOneMissesTwice) {
     open();
     window->playerButtons[1]->click();
@@ -364,7 +380,8 @@ TEST_F(ScramblerWindowTest, TheCountdownHoldsWhileAnotherWindowStandsInFront) {
     EXPECT_EQ(window->countdownBar->caption(), "04");
 }
 
-TEST_F(ScramblerWindowTest, TheTimerQuestionComesOverAClearedMessageAndTheSecondsAreReadable) {
+TEST_F(ScramblerWindowTest,
+       TheTimerQuestionComesOverAClearedMessageBeforeTheLettersAndTheSecondsAreReadable) {
     open();
     QTest::mouseClick(window->startButton, Qt::LeftButton);
     type("cat");
@@ -372,12 +389,21 @@ TEST_F(ScramblerWindowTest, TheTimerQuestionComesOverAClearedMessageAndTheSecond
     ASSERT_EQ(window->messagePanel->caption(), "Very Good - That is CORRECT!");
     window->timerButtons[1]->click();
     QString messageBehindQuestion = "no question";
-    fake.dialogs.onInput = [this, &messageBehindQuestion](const QString&) {
+    // The question's pause tells what was told before it: the scrambled letters are told after
+    // it, where the attempt begins.
+    AccessibilityEvents heard;
+    QStringList toldBeforeQuestion;
+    fake.dialogs.onInput = [&](const QString&) {
         messageBehindQuestion = window->messagePanel->caption();
+        toldBeforeQuestion = heard.announcements();
+        heard.clear();
     };
     fake.dialogs.inputs = {QString("5")};
     QTest::mouseClick(window->startButton, Qt::LeftButton);
     EXPECT_EQ(messageBehindQuestion, "");
+    const QString letters = window->scrambledWordPanel->caption().split("").join(' ').trimmed();
+    EXPECT_FALSE(toldBeforeQuestion.join('\n').contains(letters));
+    EXPECT_TRUE(heard.announcements().join('\n').startsWith(letters));
 
     // The timer frame is disabled while the word is played; the seconds stay readable: not greyed,
     // standing out from the full bar, and read as seen, with no percentage of the bar's own.
