@@ -1,6 +1,7 @@
 #include "QuotesWindowFixture.h"
 
 #include "AccessibilityEvents.h"
+#include "OptionGroup.h"
 #include "PanelHoldsKeyboard.h"
 
 #include "QuoteRules.h"
@@ -266,8 +267,9 @@ TEST_F(QuotesKeyboardTest, TheKeysGoOnWhereTheyWereHidden) {
         AccessibilityEvents heard;
         press(each.key, each.modifiers);
         // A command's access key shows the button pressed for a moment before it acts.
-        QTest::qWaitFor([&] { return QApplication::focusWidget() == each.heard().last(); }, 2000);
-        EXPECT_EQ(QApplication::focusWidget(), each.heard().last()) << each.name;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return QApplication::focusWidget() == each.heard().last(); }, 2000))
+            << each.name;
         QList<QObject*> moves;
         QStringList named;
         for (const AccessibilityEvents::Event& move : heard.focusMoves()) {
