@@ -313,6 +313,9 @@ protected:
         }
         // A screen reader reads the loose texts of a named control the focus enters.
         for (QAccessibleInterface* holder : holdersEntered(focusBefore)) {
+            if (!surelyReadAsPanel(*holder)) {
+                continue;
+            }
             for (QAccessibleInterface* text : textsReadOnEntering(holder)) {
                 heard += words(text->text(QAccessible::Name));
             }
@@ -400,6 +403,9 @@ protected:
         const QStringList told = words(screenReader.announcements().join(' '));
         QStringList twice;
         for (QAccessibleInterface* holder : holdersEntered(focusBefore)) {
+            if (!surelyReadAsPanel(*holder)) {
+                continue;
+            }
             for (QAccessibleInterface* text : textsReadOnEntering(holder)) {
                 if (containsWords(told, words(text->text(QAccessible::Name)))) {
                     twice << QStringLiteral("\"%1\" read entering %2 and told again")
@@ -409,6 +415,13 @@ protected:
             }
         }
         return twice;
+    }
+
+    // Whether a screen reader reads a holder's loose texts as the focus enters it: not one
+    // showing a caption, read as a label by its caption alone ("Display Option label"), whose
+    // texts are to be told.
+    static bool surelyReadAsPanel(QAccessibleInterface& holder) {
+        return holder.role() != QAccessible::StaticText;
     }
 
     // The named controls, the window aside, the focus entered in the step: those holding the
