@@ -131,10 +131,14 @@ public:
         if (shown.isEmpty() || (type != QAccessible::Name && type != QAccessible::Description)) {
             return QAccessibleWidget::text(type);
         }
+        const bool namedApart = !given.isEmpty() && given != shown;
+        // One that Tab reaches is read as a field is, by what it is and what it holds ("Quote
+        // number 1"): a screen reader reads no description of a text it focuses.
+        const bool reached = namedApart && (panel()->focusPolicy() & Qt::TabFocus) != 0;
         if (type == QAccessible::Name) {
-            return shown;
+            return reached ? given + ' ' + shown : shown;
         }
-        return given.isEmpty() || given == shown ? QAccessibleWidget::text(type) : given;
+        return namedApart && !reached ? given : QAccessibleWidget::text(type);
     }
 
     // It labels the texts in it that can take the focus, as they say they are labelled by it.

@@ -313,6 +313,7 @@ protected:
             }
         }
         const qsizetype boxesBefore = fake.dialogs.shown.size();
+        const QWidget* focusBefore = QApplication::focusWidget();
         screenReader.clear();
         press(step);
         if (!window.isVisible()) {
@@ -321,6 +322,15 @@ protected:
         QStringList heard;
         for (const QString& text : heardOf(window, boxesBefore)) {
             heard += words(text);
+        }
+        // A screen reader reads the loose texts of a named control the focus enters.
+        for (QAccessibleInterface* holder : holdersEntered(focusBefore)) {
+            if (!surelyReadAsPanel(*holder)) {
+                continue;
+            }
+            for (QAccessibleInterface* text : textsReadOnEntering(holder)) {
+                heard += words(text->text(QAccessible::Name));
+            }
         }
         // The echo of a typed character is no result; told as what it did to a box, it is.
         if (!words(screenReader.announcements().join(' ')).contains(step.typed.toLower())) {
@@ -374,7 +384,8 @@ protected:
             ADD_FAILURE() << job << ", after " << name.toStdString() << ": said twice \""
                           << twice.toStdString() << "\"";
         }
-        for (const QString& twice : readEnteringAndWhereReached(focusBefore)) {
+        for (const QString& twice :
+             readEnteringAndWhereReached(focusBefore) + readEnteringAndTold(focusBefore)) {
             ADD_FAILURE() << job << ", after " << name.toStdString() << ": " << twice.toStdString();
         }
     }
@@ -384,6 +395,50 @@ protected:
     // goes to them. Orca keeps the role it first read of an object (a panel not yet showing its
     // caption reads as a pane), so any named holder may be read as a panel; not the window.
     static QStringList readEnteringAndWhereReached(const QWidget* focusBefore) {
+        QStringList twice;
+        for (QAccessibleInterface* holder : holdersEntered(focusBefore)) {
+            for (QAccessibleInterface* text : textsReadOnEntering(holder)) {
+                if (text->state().focusable) {
+                    twice << QStringLiteral(
+                                 "\"%1\" read entering %2 and again where Tab reaches it")
+                                 .arg(text->text(QAccessible::Name),
+                                      holder->text(QAccessible::Name));
+                }
+            }
+        }
+        return twice;
+    }
+
+    // The texts a screen reader reads as the focus enters a named control holding them (coming
+    // back from a menu into the window's panel) that the step's result also told.
+    QStringList readEnteringAndTold(const QWidget* focusBefore) {
+        const QStringList told = words(screenReader.announcements().join(' '));
+        QStringList twice;
+        for (QAccessibleInterface* holder : holdersEntered(focusBefore)) {
+            if (!surelyReadAsPanel(*holder)) {
+                continue;
+            }
+            for (QAccessibleInterface* text : textsReadOnEntering(holder)) {
+                if (containsWords(told, words(text->text(QAccessible::Name)))) {
+                    twice << QStringLiteral("\"%1\" read entering %2 and told again")
+                                 .arg(text->text(QAccessible::Name),
+                                      holder->text(QAccessible::Name));
+                }
+            }
+        }
+        return twice;
+    }
+
+    // Whether a screen reader reads a holder's loose texts as the focus enters it: not one
+    // showing a caption, read as a label by its caption alone ("Display Option label"), whose
+    // texts are to be told.
+    static bool surelyReadAsPanel(QAccessibleInterface& holder) {
+        return holder.role() != QAccessible::StaticText;
+    }
+
+    // The named controls, the window aside, the focus entered in the step: those holding the
+    // focused control that did not hold the one focused before.
+    static QList<QAccessibleInterface*> holdersEntered(const QWidget* focusBefore) {
         QWidget* focused = QApplication::focusWidget();
         if (focused == nullptr || focused == focusBefore) {
             return {};
@@ -396,25 +451,17 @@ protected:
                 heldBefore.append(holder);
             }
         }
-        QStringList twice;
+        QList<QAccessibleInterface*> entered;
         for (QAccessibleInterface* holder =
                  QAccessible::queryAccessibleInterface(focused)->parent();
              holder != nullptr && holder->role() != QAccessible::Application;
              holder = holder->parent()) {
-            if (heldBefore.contains(holder) || holder->role() == QAccessible::Window ||
-                holder->text(QAccessible::Name).isEmpty()) {
-                continue;
-            }
-            for (QAccessibleInterface* text : textsReadOnEntering(holder)) {
-                if (text->state().focusable) {
-                    twice << QStringLiteral(
-                                 "\"%1\" read entering %2 and again where Tab reaches it")
-                                 .arg(text->text(QAccessible::Name),
-                                      holder->text(QAccessible::Name));
-                }
+            if (!heldBefore.contains(holder) && holder->role() != QAccessible::Window &&
+                !holder->text(QAccessible::Name).isEmpty()) {
+                entered.append(holder);
             }
         }
-        return twice;
+        return entered;
     }
 
     // What the step's result told twice: a notification told again, one that repeats what the

@@ -47,6 +47,7 @@ TEST(Panel3DTest, AScreenReaderReadsWhatThePanelShows) {
         bool percentShown;
         QString name;
         QString description;
+        Qt::FocusPolicy focus = Qt::NoFocus;
     };
     const Case cases[] = {
         {"Status", "Backup Complete", Panel3D::kNoFlood, true, "Backup Complete", "Status"},
@@ -58,6 +59,9 @@ TEST(Panel3DTest, AScreenReaderReadsWhatThePanelShows) {
         // A gauge carrying its own text (a countdown's seconds) is read by that text alone.
         {"Countdown", "07", 70, false, "07", "Countdown"},
         {"Countdown", "", 100, false, "Countdown", ""},
+        // Tab reaches it: read by what it is and what it holds, as a field.
+        {"Quote number", "7", Panel3D::kNoFlood, true, "Quote number 7", "", Qt::TabFocus},
+        {"Quote number", "", Panel3D::kNoFlood, true, "Quote number", "", Qt::TabFocus},
     };
     for (const Case& c : cases) {
         Panel3D panel;
@@ -66,6 +70,7 @@ TEST(Panel3DTest, AScreenReaderReadsWhatThePanelShows) {
         panel.setCaption(c.caption);
         panel.setFloodPercent(c.percent);
         panel.setPercentShown(c.percentShown);
+        panel.setFocusPolicy(c.focus);
         EXPECT_EQ(spokenName(&panel), c.name) << c.given;
         EXPECT_EQ(spokenDescription(&panel), c.description) << c.given;
     }

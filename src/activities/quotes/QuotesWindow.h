@@ -260,6 +260,10 @@ private:
     void RevealAnswers();
     void showAuthorLabels();
     void announceBoxesToPlace();
+    // Tells a text the Famous Quotes panel shows anew, unless a menu command showed it and the
+    // focus comes back from the menu into the panel: a screen reader entering the panel reads
+    // its texts then, this one among them.
+    void tellUnlessReadOnReturn(QWidget& shown, const QString& text);
     void activityDirections(const QString& text);
     void setStartCaption(const QString& caption);
 

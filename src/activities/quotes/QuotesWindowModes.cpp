@@ -11,6 +11,7 @@
 
 #include <QGroupBox>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -44,6 +45,9 @@ void QuotesWindow::ToggleDisplayOptions() {
     // to the one that had it when the panel closes.
     displayOptionModality_.open(*displayOptionPanel, *displayOptionOkButton);
     setCancelButton(displayOptionOkButton);
+    // Its access keys are its own, as a dialog's: Alt+O is its "&OK", not the "&Options" menu of
+    // the window under it: the menu bar waits, as under a dialog.
+    menuBar()->setEnabled(false);
     reportPanel->hide();
     reportAction->setChecked(false);
     SetQuoteControls(false);
@@ -79,6 +83,7 @@ void QuotesWindow::hideDisplayOptionPanel() {
     }
     displayOptionPanel->hide();
     displayOptionAction->setChecked(false);
+    menuBar()->setEnabled(true);
 }
 
 void QuotesWindow::IncreaseQuoteNumber() {

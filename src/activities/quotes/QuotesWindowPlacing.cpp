@@ -32,7 +32,7 @@ void QuotesWindow::ShowModeBanner() {
     modeBanner->show();
     modeBanner->raise();
     // The mode the banner names is told as it shows; a caption set after this is told instead.
-    Announcement::announce(*modeBanner, modeBanner->shownText());
+    tellUnlessReadOnReturn(*modeBanner, modeBanner->shownText());
 }
 
 void QuotesWindow::ShowAccuracyFlood(int percent) {
@@ -341,7 +341,7 @@ QString QuotesWindow::SetPlaceMode(int mode) {
         clickModeAction->setChecked(true);
         dragModeAction->setChecked(false);
         modeBanner->setCaption(kClickBanner);
-        Announcement::announce(*modeBanner, modeBanner->shownText());
+        tellUnlessReadOnReturn(*modeBanner, modeBanner->shownText());
         state_.PlaceMode = 0;
         EndAllDrags();
         for (int i = 0; i <= state_.BoxCount && i < QuoteState::kBoxes; ++i) {
@@ -356,7 +356,7 @@ QString QuotesWindow::SetPlaceMode(int mode) {
     dragModeAction->setChecked(true);
     state_.PlaceMode = 1;
     modeBanner->setCaption(kDragBanner);
-    Announcement::announce(*modeBanner, modeBanner->shownText());
+    tellUnlessReadOnReturn(*modeBanner, modeBanner->shownText());
     DragSource = 0;
     const QString hand = selectionPanel->caption();
     if (hand.isEmpty() || startButton->text() != "&End") {

@@ -14,6 +14,7 @@
 #include "Twips.h"
 #include "WordBox.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QMenu>
@@ -50,6 +51,7 @@ void QuotesWindow::ClearBoard() {
         WordBox* upper = upperBoxes.at(std::size_t(i));
         WordBox* lower = lowerBoxes.at(std::size_t(i));
         lower->setForeCode(0);
+        upper->setEntry(false);
         upper->hide();
         lower->hide();
         upper->setBackCode(11);
@@ -370,10 +372,24 @@ void QuotesWindow::announceBoxesToPlace() {
     for (int box = 0; box < state_.BoxCount; ++box) {
         words << boxes.at(std::size_t(box))->shownText().trimmed();
     }
-    Announcement::announce(*panel, QString("%1: %2 word boxes in the %3: %4.")
-                                       .arg(upperAuthor->text().trimmed())
+    // The focus entering the panel (word entry's box typed into) reads its author there.
+    const QWidget* focused = QApplication::focusWidget();
+    const QString author = focused != nullptr && panel->isAncestorOf(focused)
+                               ? QString()
+                               : upperAuthor->text().trimmed() + ": ";
+    Announcement::announce(*panel, QString("%1%2 word boxes in the %3: %4.")
+                                       .arg(author)
                                        .arg(state_.BoxCount)
                                        .arg(panel->accessibleName(), words.join(". ")));
+}
+
+void QuotesWindow::tellUnlessReadOnReturn(QWidget& shown, const QString& text) {
+    const bool fromMenu = qobject_cast<QAction*>(sender()) != nullptr;
+    const QWidget* focused = QApplication::focusWidget();
+    if (fromMenu && focused != nullptr && mainPanelFrame->isAncestorOf(focused)) {
+        return;
+    }
+    Announcement::announce(shown, text);
 }
 
 void QuotesWindow::EndQuote() {
@@ -492,6 +508,6 @@ void QuotesWindow::ShowPanelDirections() {
         showDirections(lowerBoxes[66], lowerPanel, state_.ResultText, 600);
         told += '\n' + lowerBoxes[66]->text();
     }
-    // The directions of the mode are read as they show, the focus staying where it was.
-    Announcement::announce(*upperBoxes[66], told);
+    // The directions of the mode are read as they show.
+    tellUnlessReadOnReturn(*upperBoxes[66], told);
 }

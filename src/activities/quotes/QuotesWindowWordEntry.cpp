@@ -100,6 +100,7 @@ void QuotesWindow::BuildEntryBoxes() {
         const QString& correct = state_.CorrectText.at(std::size_t(i));
         const bool hidden = WordEntryRules::isHidden(correct, state_.EntryGrouping);
         upperBoxes.at(std::size_t(i))->setText(WordEntryRules::startCaption(correct, hidden));
+        upperBoxes.at(std::size_t(i))->setEntry(hidden);
         if (hidden) {
             state_.EntryState.at(std::size_t(i)) = 1;
             ++state_.EntryCount;

@@ -70,7 +70,7 @@ QString WordBox::shownText() const {
     }
     const qsizetype open = text().indexOf(WordEntryRules::kMarker);
     if (open < 0) {
-        return text();
+        return entry_ ? place() + ", " + text() : text();
     }
     const QString typed = open == 0 ? QString("empty") : text().left(open);
     const qsizetype length = text().size();

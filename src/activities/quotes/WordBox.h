@@ -28,8 +28,10 @@ public:
     static constexpr int kHeldBackCode = 10;    // green: the box held to be put down elsewhere
 
     // What a screen reader reads of the box: its text, or its place while it is empty or still
-    // waits for characters to be typed.
+    // waits for characters to be typed; an entry box, one typed into, tells its place always, as
+    // a field is read by its label.
     QString shownText() const;
+    void setEntry(bool entry) { entry_ = entry; }
     // The box's place and what it shows, for telling what typing did to it.
     QString placeAndText() const;
 
@@ -73,5 +75,6 @@ private:
     int backCode_ = 15;
     int foreCode_ = 0;
     bool current_ = false;
+    bool entry_ = false;
     int blinkWidth_ = -1; // the width to come back to while the box blinks
 };

@@ -299,14 +299,29 @@ TEST_F(QuotesKeyboardTest, TheDisplayOptionPanelHoldsTheKeyboard) {
                   .join('\n')
                   .toStdString(),
               "");
-    window->displayOptionOkButton->setFocus();
-    press(Qt::Key_Space);
-    EXPECT_FALSE(window->displayOptionPanel->isVisible());
+    // Its access keys are its own, as a dialog's: Alt+O presses its "&OK", each time, and opens
+    // no "&Options" menu of the window under it; the menu is the window's again once it closes.
+    for (int round = 0; round < 2; ++round) {
+        press(Qt::Key_O, Qt::AltModifier);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << round;
+        // The button shows itself pressed for a moment before it acts.
+        EXPECT_TRUE(
+            QTest::qWaitFor([this] { return !window->displayOptionPanel->isVisible(); }, 2000))
+            << round;
+        if (round == 0) {
+            window->displayOptionButton->setFocus();
+            press(Qt::Key_Space);
+            ASSERT_TRUE(window->displayOptionPanel->isVisible());
+        }
+    }
     EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(),
               window->displayOptionButton->objectName().toStdString());
     for (int box = 0; box < 10; ++box) {
         EXPECT_TRUE(upper(box)->isVisible()) << box;
     }
+    press(Qt::Key_O, Qt::AltModifier);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    QApplication::activePopupWidget()->close();
 }
 
 } // namespace

@@ -277,7 +277,9 @@ TEST_F(QuotesWordEntryTest, WhatIsTypedIsHeardAndTheFocusStays) {
             key.current == before ? QList<QObject*>{} : QList<QObject*>{upper(key.current)};
         EXPECT_EQ(focused, expected) << key.heard.toStdString();
     }
-    EXPECT_EQ(spokenName(upper(0)), "A");
+    // Every box filled, the focus wraps to the first entry box, read by its place too.
+    EXPECT_EQ(spokenName(upper(0)), "Word box 1, A");
+    EXPECT_EQ(spokenName(upper(1)), "HOUSE");
 }
 
 // A check tells the boxes it shows wrong, in red, by their place and what was typed; the end
