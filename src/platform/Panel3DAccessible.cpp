@@ -132,9 +132,11 @@ public:
             return QAccessibleWidget::text(type);
         }
         const bool namedApart = !given.isEmpty() && given != shown;
-        // One that Tab reaches is read as a field is, by what it is and what it holds ("Quote
-        // number 1"): a screen reader reads no description of a text it focuses.
-        const bool reached = namedApart && (panel()->focusPolicy() & Qt::TabFocus) != 0;
+        // A text that Tab reaches is read as a field is, by what it is and what it holds ("Quote
+        // number 1"): a screen reader reads no description of a text it focuses. A button keeps
+        // its caption as its name and says where it is in its description ("Row 1, column 1").
+        const bool reached =
+            namedApart && !panel()->pressable() && (panel()->focusPolicy() & Qt::TabFocus) != 0;
         if (type == QAccessible::Name) {
             return reached ? given + ' ' + shown : shown;
         }

@@ -48,6 +48,7 @@ TEST(Panel3DTest, AScreenReaderReadsWhatThePanelShows) {
         QString name;
         QString description;
         Qt::FocusPolicy focus = Qt::NoFocus;
+        bool pressable = false;
     };
     const Case cases[] = {
         {"Status", "Backup Complete", Panel3D::kNoFlood, true, "Backup Complete", "Status"},
@@ -62,6 +63,9 @@ TEST(Panel3DTest, AScreenReaderReadsWhatThePanelShows) {
         // Tab reaches it: read by what it is and what it holds, as a field.
         {"Quote number", "7", Panel3D::kNoFlood, true, "Quote number 7", "", Qt::TabFocus},
         {"Quote number", "", Panel3D::kNoFlood, true, "Quote number", "", Qt::TabFocus},
+        // A button Tab reaches (a board's square) is read by its caption, its place described.
+        {"Row 1, column 1, empty", "Bible Questions", Panel3D::kNoFlood, true, "Bible Questions",
+         "Row 1, column 1, empty", Qt::StrongFocus, true},
     };
     for (const Case& c : cases) {
         Panel3D panel;
@@ -70,6 +74,7 @@ TEST(Panel3DTest, AScreenReaderReadsWhatThePanelShows) {
         panel.setCaption(c.caption);
         panel.setFloodPercent(c.percent);
         panel.setPercentShown(c.percentShown);
+        panel.setPressable(c.pressable);
         panel.setFocusPolicy(c.focus);
         EXPECT_EQ(spokenName(&panel), c.name) << c.given;
         EXPECT_EQ(spokenDescription(&panel), c.description) << c.given;
