@@ -1,8 +1,11 @@
 #include "AccessibleLineEdit.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QValidator>
 
 namespace {
@@ -15,6 +18,48 @@ QAccessibleInterface* lineEditInterface(const QString& className, QObject* objec
     return ours ? new AccessibleLineEdit(box) : nullptr;
 }
 
+// A box selects its text as Tab or an access key brings it the focus, and drops the selection
+// as the focus leaves it for another control, each told to a screen reader before the focus move:
+// the reader says the box left "unselected" and the text reached as selected, then the box with
+// its text selected again ("Text unselected. Dentist selected ... Dentist selected"). Both are
+// made here first, with the box's editing part quiet, which tells of selection changes; the box's
+// own handling then finds them made, and the focus move alone tells the box and its selection.
+class SelectionQuietOnFocusMoves : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        if (box == nullptr || !box->inputMask().isEmpty() ||
+            (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)) {
+            return false;
+        }
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (event->type() == QEvent::FocusIn) {
+            const bool selectsAll = reason == Qt::TabFocusReason ||
+                                    reason == Qt::BacktabFocusReason ||
+                                    reason == Qt::ShortcutFocusReason;
+            // A read-only box is left as Qt leaves it: unselected.
+            if (selectsAll && !box->isReadOnly() && !box->hasSelectedText()) {
+                quietly(*box, [box] { box->selectAll(); });
+            }
+        } else if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+                   box->hasSelectedText()) {
+            quietly(*box, [box] { box->deselect(); });
+        }
+        return false;
+    }
+
+private:
+    template <typename Change> static void quietly(QLineEdit& box, const Change& change) {
+        for (QObject* part : box.children()) {
+            if (part->inherits("QWidgetLineControl")) {
+                const QSignalBlocker quiet(part);
+                change();
+                box.update();
+            }
+        }
+    }
+};
+
 } // namespace
 
 AccessibleLineEdit::AccessibleLineEdit(QLineEdit* box)
@@ -26,6 +71,13 @@ AccessibleLineEdit::AccessibleLineEdit(QLineEdit* box)
 void AccessibleLineEdit::install() {
     // Qt keeps the factory once, however often this runs.
     QAccessible::installFactory(lineEditInterface);
+    static QObject* const quietSelection = [] {
+        auto* filter = new SelectionQuietOnFocusMoves;
+        filter->setParent(qApp);
+        qApp->installEventFilter(filter);
+        return filter;
+    }();
+    Q_UNUSED(quietSelection);
 }
 
 QLineEdit* AccessibleLineEdit::box() const {

@@ -10,7 +10,9 @@ class QLineEdit;
 // it, but with the text's attribute runs told whole. A box's text carries no attributes, so the
 // run around any offset is the whole text; Qt tells an empty run at each offset, and a screen
 // reader that reads a line as the runs it is told (Orca does) then drops the line's last
-// character ("Decembe"). install() is called once the application is made, before any window.
+// character ("Decembe"). A box reached by Tab has its text selected before it takes the focus,
+// and a box left loses its selection before the focus goes, so that the focus move alone tells
+// them. install() is called once the application is made, before any window.
 class AccessibleLineEdit : public QAccessibleWidget,
                            public QAccessibleTextInterface,
                            public QAccessibleEditableTextInterface {

@@ -250,11 +250,11 @@ HelpWindow::HelpWindow(const ProgramFolder& folder, QWidget* parent)
     connect(browser_, &QTextBrowser::backwardAvailable, back_, &QPushButton::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QPushButton::setEnabled);
     // A screen reader is told of the links the keys reach and of the topic a followed link
-    // brings, which it would not say by itself: a link reached is the text's selection only.
+    // brings, which it would not say by itself. A link reached is the text's selection, whose
+    // words it reads ("Contents selected"): it is told only that they are a link.
     browser_->linkReached = [this] {
-        const QTextCursor reached = browser_->textCursor();
-        if (isWholeLink(reached)) {
-            Announcement::announce(*browser_, tr("%1 link").arg(reached.selectedText().trimmed()));
+        if (isWholeLink(browser_->textCursor())) {
+            Announcement::announce(*browser_, tr("link"));
         }
     };
     // Every topic that comes to show is told: a link followed, Contents, Back, Forward, or the

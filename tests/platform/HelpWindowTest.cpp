@@ -272,7 +272,19 @@ TEST_F(HelpTest, StaysUsableOverAModalWindow) {
     EXPECT_EQ(topLine(window.browser()), "Program Overview");
 }
 
-// A screen reader hears each link Tab reaches and, when Enter follows it, the topic it brings.
+// What a screen reader says as Tab reaches a link: the words of the text's new selection
+// ("... selected"), then what it is told; each once.
+std::string heardOfLinkReached(AccessibilityEvents& heard, QTextBrowser& text) {
+    QStringList said;
+    if (!heard.of(&text, QAccessible::TextSelectionChanged).isEmpty()) {
+        said.append(text.textCursor().selectedText() + " selected");
+    }
+    said.append(heard.announcements());
+    return said.join('|').toStdString();
+}
+
+// A screen reader hears each link Tab reaches, its words once, and, when Enter follows it, the
+// topic it brings.
 TEST_F(HelpTest, LinksAreHeardWhenReachedAndFollowed) {
     viewer.showContents();
     HelpWindow& window = shownWindow();
@@ -282,10 +294,10 @@ TEST_F(HelpTest, LinksAreHeardWhenReachedAndFollowed) {
     QCoreApplication::processEvents();
     AccessibilityEvents heard;
     QTest::keyClick(&text, Qt::Key_Tab);
-    EXPECT_EQ(heard.announcements().join('|').toStdString(), "Program Overview link");
+    EXPECT_EQ(heardOfLinkReached(heard, text), "Program Overview selected|link");
     heard.clear();
     QTest::keyClick(&text, Qt::Key_Tab);
-    EXPECT_EQ(heard.announcements().join('|').toStdString(), "Crossword Puzzles link");
+    EXPECT_EQ(heardOfLinkReached(heard, text), "Crossword Puzzles selected|link");
     heard.clear();
     QTest::keyClick(&text, Qt::Key_Return);
     QCoreApplication::processEvents();

@@ -117,7 +117,7 @@ void CalendarMakerWindow::buildControls() {
     exitButton->setObjectName("Command1");
     calendarPage->setObjectName("vp");
     calendarPage->setAccessibleDescription("Calendar page");
-    AccessibleTable::describe(*calendarPage, std::make_unique<CalendarPageReading>(*this));
+    CalendarPageReading::describe(*this);
 }
 
 void CalendarMakerWindow::buildSideToolbar() {
@@ -182,6 +182,7 @@ void CalendarMakerWindow::PrintMonthCalendar() {
     calendarPage->refresh();
     // The page is read as a table named by its title.
     calendarPage->setAccessibleName(DateNames::monthTitle(ChosenDate.date()));
+    pageReading_->pageBuilt();
     AccessibleTable::shapeChanged(*calendarPage);
 }
 

@@ -7,6 +7,7 @@
 
 #include <array>
 
+class CalendarPageReading;
 class OptionGroup;
 class Panel3D;
 class PrintPreview;
@@ -62,5 +63,8 @@ private:
     void buildSideToolbar();
     void Form_Load();
 
+    friend class CalendarPageReading; // reads the page and keeps pageReading_
+
     OptionGroup* alignmentOptions_;
+    CalendarPageReading* pageReading_ = nullptr; // lives as long as calendarPage
 };

@@ -2,14 +2,25 @@
 
 #include "AccessibleTable.h"
 
+#include <optional>
+
 class CalendarMakerWindow;
 
 // The calendar maker's page as a screen reader reads it: a table of the month's weeks with the
-// weekday headings as column headers, each day a cell, and the chosen day the current cell. The
-// page's title is the table's name, given by the window.
+// weekday headings as column headers, each day a cell, and the current cell the chosen day until
+// the arrow keys move it over the page, each cell they reach told as focused (the chosen day stays
+// as it is). A page built anew starts again at its chosen day. The page's title is the table's
+// name, given by the window.
 class CalendarPageReading : public TableReading {
 public:
+    // Reads the window's page, and moves its current cell by the arrow keys pressed on it.
+    static void describe(CalendarMakerWindow& window);
     explicit CalendarPageReading(const CalendarMakerWindow& window) : window_(window) {}
+
+    // The page was built anew: the current cell goes back to the chosen day.
+    void pageBuilt() { moved_.reset(); }
+    // Moves the current cell by a row and a column, inside the weeks; false when it stays.
+    bool move(int rows, int cols);
 
     int rows() const override;
     int cols() const override { return 7; }
@@ -21,4 +32,5 @@ public:
 
 private:
     const CalendarMakerWindow& window_;
+    std::optional<QPoint> moved_; // (column, row) where the arrow keys left the current cell
 };

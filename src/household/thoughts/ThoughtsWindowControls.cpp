@@ -76,6 +76,10 @@ void ThoughtsWindow::buildControls() {
     exitButton = button(thoughtsPanel, "E&xit", 7167, 6358, 1598);
     startButton->setObjectName("Command1");
     searchButton->setObjectName("Command4");
+    // Alt+E opens the Edit menu, as in every program with one; the caption's marked letter would
+    // otherwise share it, each press taking the other in turn. Search is reached by Tab and by
+    // the Options menu.
+    searchButton->setShortcut(QKeySequence());
     printButton->setObjectName("Command2");
     exitButton->setObjectName("Command3");
     buildSearchPanel();

@@ -72,7 +72,8 @@ void ThoughtsWindow::ShowHumorousForm() {
 void ThoughtsWindow::ShowRandomThought() {
     displayArea->setCaption(QString());
     setCopyAndPrintOffered(true);
-    if (startButton->text() == "&Start") {
+    const bool startBecomesNext = startButton->text() == "&Start";
+    if (startBecomesNext) {
         startButton->setText("&Next");
         startAction->setVisible(false);
         nextAction->setVisible(true);
@@ -87,6 +88,11 @@ void ThoughtsWindow::ShowRandomThought() {
     }
     thoughts.drawNext(services_.random, [this] { AllThoughtsShownMessage(); });
     ShowThought();
+    // A screen reader says nothing of a caption that changes under the focus: the person who
+    // pressed Start is told, after the thought, what the button now does.
+    if (startBecomesNext && startButton->hasFocus()) {
+        Announcement::announce(*startButton, "Start is now Next.");
+    }
 }
 
 void ThoughtsWindow::AllThoughtsShownMessage() {

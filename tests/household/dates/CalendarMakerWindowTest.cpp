@@ -111,6 +111,45 @@ TEST_F(CalendarMakerWindowTest, ScreenReaderReadsThePageAsATableOfTheMonth) {
     EXPECT_EQ(page->focusChild()->text(QAccessible::Name), "14");
 }
 
+// The arrow keys on the page move its current cell from the chosen day, each cell reached told
+// as focused, never onto the weekday headings nor off the weeks; the chosen day stays, and a
+// page built anew starts again at it.
+TEST_F(CalendarMakerWindowTest, ArrowKeysOnThePageReadItsCells) {
+    open();
+    window->monthView->setSelectedDate(QDate(2005, 7, 4)); // July 2005 begins on a Friday
+    settle();
+    window->calendarPage->setFocus();
+    settle();
+    AccessibilityEvents heard;
+    const auto toldAfter = [&](const QList<Qt::Key>& keys) {
+        heard.clear();
+        for (Qt::Key key : keys) {
+            QTest::keyClick(window->calendarPage, key);
+        }
+        settle();
+        QStringList told;
+        for (const AccessibilityEvents::Event& move : heard.focusMoves()) {
+            told.append(move.object == window->calendarPage ? move.name : "elsewhere");
+        }
+        return told;
+    };
+    EXPECT_EQ(toldAfter({Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up, Qt::Key_Up}),
+              (QStringList{"5", "12", "11", "4", ""}));
+    EXPECT_EQ(toldAfter({Qt::Key_Up}), QStringList{});
+    EXPECT_EQ(toldAfter({Qt::Key_Left, Qt::Key_Left, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down,
+                         Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}),
+              (QStringList{"", "3", "10", "17", "24", "31"}));
+    EXPECT_EQ(window->monthView->selectedDate(), QDate(2005, 7, 4));
+    EXPECT_EQ(window->calendarPage->hasFocus(), true);
+
+    window->monthView->setSelectedDate(QDate(2005, 7, 20));
+    settle();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window->calendarPage)
+                  ->focusChild()
+                  ->text(QAccessible::Name),
+              "20");
+}
+
 TEST_F(CalendarMakerWindowTest, RemovedTopToolbarIsHiddenAndNothingElseChanges) {
     services.program.TopToolbarState = 99;
     services.program.SideToolbarState = 88;

@@ -126,7 +126,7 @@ TEST_F(ThoughtsWindowTest, EachThoughtAndPunchLineIsToldAsItShows) {
     fake.random.draws = {0.5, 0.9};
     click(window->startButton);
     click(window->startButton);
-    EXPECT_EQ(heard.announcements(), (QStringList{"Two\nlines", "Three"}));
+    EXPECT_EQ(heard.announcements(), (QStringList{"Two\nlines\nStart is now Next.", "Three"}));
 
     heard.clear();
     writeFile("Thought2.Fil", kThreeHumorous);
@@ -135,6 +135,39 @@ TEST_F(ThoughtsWindowTest, EachThoughtAndPunchLineIsToldAsItShows) {
     click(window->startButton);
     click(window->searchButton);
     EXPECT_EQ(heard.announcements(), (QStringList{"Q1", "A1"}));
+}
+
+// Start pressed by a person on it turns into Next under the focus, which a screen reader does
+// not say by itself: told once, after the first thought.
+TEST_F(ThoughtsWindowTest, StartTurningIntoNextIsToldOnceAfterTheThought) {
+    AccessibilityEvents heard;
+    writeFile("Thought1.Fil", kThreeGeneral);
+    open(0);
+    fake.random.draws = {0.5, 0.9};
+    window->startButton->setFocus();
+    press(Qt::Key_Space);
+    press(Qt::Key_Space);
+    EXPECT_EQ(window->startButton->text(), "&Next");
+    EXPECT_EQ(heard.announcements(), (QStringList{"Two\nlines\nStart is now Next.", "Three"}));
+}
+
+// Alt+E opens the Edit menu every time it is pressed, the Search button showing the same marked
+// letter; the search panel stays shut.
+TEST_F(ThoughtsWindowTest, AltEOpensTheEditMenuEachTime) {
+    writeFile("Thought1.Fil", kThreeGeneral);
+    open(0);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->startButton->setFocus();
+    for (int press = 0; press < 2; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
+        settle();
+        EXPECT_TRUE(window->editMenu->isVisible()) << press;
+        EXPECT_FALSE(window->SearchPanel->isVisible()) << press;
+        window->editMenu->close();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        settle();
+        window->startButton->setFocus();
+    }
 }
 
 TEST_F(ThoughtsWindowTest, AThoughtFileThatCannotServeReturnsToTheMainWindow) {

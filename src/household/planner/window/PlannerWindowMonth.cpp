@@ -17,6 +17,19 @@ namespace {
 
 const QString kHeader = QStringLiteral("Day\tTime\tAppointment/Activity");
 
+// The grid's row of the first entry of day, or of the first day listed after it; the first row
+// under the header when none comes at or after it.
+int rowOfDay(const std::vector<MonthListing::Entry>& listed, int day) {
+    for (std::size_t index = 0; index < listed.size(); ++index) {
+        // A day's label (" 5th") stands on its first entry only.
+        const QString label = listed[index].day.trimmed();
+        if (!label.isEmpty() && label.chopped(2).toInt() >= day) {
+            return int(index) + 1;
+        }
+    }
+    return 1;
+}
+
 } // namespace
 
 void PlannerWindow::buildMonthView() {
@@ -107,6 +120,9 @@ void PlannerWindow::fillMonthGrid() {
         monthGrid->setRowText(int(index) + 1,
                               entry.day + '\t' + entry.time + '\t' + entry.activity);
     }
+    // The grid opens on the day shown, its current cell being what a screen reader reads first:
+    // left on the header, the person hears "Day" and reaches the entries only by a key.
+    monthGrid->setRow(rowOfDay(listed, day.day()));
 }
 
 void PlannerWindow::CloseMonthView() {

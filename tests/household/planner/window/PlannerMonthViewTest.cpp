@@ -96,6 +96,32 @@ TEST_F(PlannerMonthViewTest, ViewMonthListsTheMonthAndEscapeGoesBackToTheDay) {
     EXPECT_TRUE(fake.dialogs.shown.isEmpty());
 }
 
+// The month opens on the entries of the day shown, or of the next day listed after it, so that
+// what a screen reader reads first is that day's row, never the header's "Day".
+TEST_F(PlannerMonthViewTest, TheMonthOpensOnTheDayShown) {
+    saveMarch();
+    const struct {
+        int day;
+        int row;
+        const char* read;
+    } cases[] = {{1, 1, " 5th"}, {5, 1, " 5th"}, {6, 3, " 31st"}, {31, 3, " 31st"}};
+    openPlanner([&](PlannerWindow& planner) {
+        for (const auto& shown : cases) {
+            planner.datePicker->setSelectedDate(QDate(2025, 3, shown.day));
+            planner.LoadDayEntries();
+            planner.ViewEntireMonth();
+            settle();
+            EXPECT_EQ(planner.monthGrid->row(), shown.row) << shown.day;
+            EXPECT_EQ(planner.monthGrid->col(), 0) << shown.day;
+            QAccessibleInterface* current =
+                QAccessible::queryAccessibleInterface(planner.monthGrid)->focusChild();
+            ASSERT_NE(current, nullptr);
+            EXPECT_EQ(current->text(QAccessible::Name), shown.read) << shown.day;
+            press(planner.monthGrid, Qt::Key_Escape);
+        }
+    });
+}
+
 TEST_F(PlannerMonthViewTest, UnsavedRowsAreOfferedForSavingBeforeTheMonthShows) {
     openPlanner([&](PlannerWindow& planner) {
         typeInto(planner.activityBoxes[0], "Piano lesson");
