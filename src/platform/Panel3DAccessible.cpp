@@ -132,11 +132,11 @@ public:
             return QAccessibleWidget::text(type);
         }
         const bool namedApart = !given.isEmpty() && given != shown;
-        // A text that Tab reaches is read as a field is, by what it is and what it holds ("Quote
-        // number 1"): a screen reader reads no description of a text it focuses. A button keeps
-        // its caption as its name and says where it is in its description ("Row 1, column 1").
+        // A count that Tab reaches, which says little alone, is read as a field is, by what it
+        // is and what it holds ("Quote number 1"): a screen reader reads no description of a
+        // text it focuses. A question or a button reached so is read by its own words.
         const bool reached =
-            namedApart && !panel()->pressable() && (panel()->focusPolicy() & Qt::TabFocus) != 0;
+            namedApart && panel()->liveWithName() && (panel()->focusPolicy() & Qt::TabFocus) != 0;
         if (type == QAccessible::Name) {
             return reached ? given + ' ' + shown : shown;
         }

@@ -49,6 +49,7 @@ TEST(Panel3DTest, AScreenReaderReadsWhatThePanelShows) {
         QString description;
         Qt::FocusPolicy focus = Qt::NoFocus;
         bool pressable = false;
+        bool toldWithName = false;
     };
     const Case cases[] = {
         {"Status", "Backup Complete", Panel3D::kNoFlood, true, "Backup Complete", "Status"},
@@ -60,9 +61,14 @@ TEST(Panel3DTest, AScreenReaderReadsWhatThePanelShows) {
         // A gauge carrying its own text (a countdown's seconds) is read by that text alone.
         {"Countdown", "07", 70, false, "07", "Countdown"},
         {"Countdown", "", 100, false, "Countdown", ""},
-        // Tab reaches it: read by what it is and what it holds, as a field.
-        {"Quote number", "7", Panel3D::kNoFlood, true, "Quote number 7", "", Qt::TabFocus},
-        {"Quote number", "", Panel3D::kNoFlood, true, "Quote number", "", Qt::TabFocus},
+        // A count Tab reaches: read by what it is and what it holds, as a field; a text Tab
+        // reaches that says enough alone (a question) by its words.
+        {"Quote number", "7", Panel3D::kNoFlood, true, "Quote number 7", "", Qt::TabFocus, false,
+         true},
+        {"Quote number", "", Panel3D::kNoFlood, true, "Quote number", "", Qt::TabFocus, false,
+         true},
+        {"Question", "Who built the ark?", Panel3D::kNoFlood, true, "Who built the ark?",
+         "Question", Qt::TabFocus},
         // A button Tab reaches (a board's square) is read by its caption, its place described.
         {"Row 1, column 1, empty", "Bible Questions", Panel3D::kNoFlood, true, "Bible Questions",
          "Row 1, column 1, empty", Qt::StrongFocus, true},
@@ -75,6 +81,7 @@ TEST(Panel3DTest, AScreenReaderReadsWhatThePanelShows) {
         panel.setFloodPercent(c.percent);
         panel.setPercentShown(c.percentShown);
         panel.setPressable(c.pressable);
+        panel.setLive(c.toldWithName, c.toldWithName);
         panel.setFocusPolicy(c.focus);
         EXPECT_EQ(spokenName(&panel), c.name) << c.given;
         EXPECT_EQ(spokenDescription(&panel), c.description) << c.given;
