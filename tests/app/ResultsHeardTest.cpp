@@ -354,7 +354,11 @@ protected:
             // A text is heard where the focus went after the key (the focused control's, its
             // focus child's) or as it is told: being in or under a control that could take the
             // focus is not enough.
-            if (words(before.value(shown.key())) != read && !named &&
+            // A text that only lost its last words (a question taken off under an answer told
+            // with it) tells nothing new.
+            const QStringList shownBefore = words(before.value(shown.key()));
+            const bool onlyCut = !read.isEmpty() && shownBefore.mid(0, read.size()) == read;
+            if (shownBefore != read && !onlyCut && !named &&
                 !readWhereFocused(*shown.key(), read) && !inGridToldByShape(*shown.key(), heard) &&
                 !containsWords(heard, read) && !containsWords(heard, spelled(read))) {
                 unheard << QStringLiteral("%1 shows \"%2\"; heard \"%3\"")

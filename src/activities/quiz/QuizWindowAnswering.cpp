@@ -130,7 +130,11 @@ void QuizWindow::SelfJudge(int answer) {
     }
     boardCells[std::size_t(CurrentCell)]->setBackColour(systemDefaultColour());
     CellState[std::size_t(CurrentCell)] = 2;
+    // The answer was told with the question put to the players; taking the question off tells
+    // nothing new, so it is not told again.
+    revealPanel->setLive(false);
     revealPanel->setCaption("The Correct Answer Is:\r" + question_.correct + "\r ");
+    revealPanel->setLive(true);
     if (answer == 1) {
         program_.PlayIncorrectSound();
         PassTurn();

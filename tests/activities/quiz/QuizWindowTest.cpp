@@ -413,12 +413,18 @@ TEST_F(QuizWindowTest, SelfJudgedQuestionsRevealWithDAndMarkOnYes) {
               "Topic 2 level 1 question 1?\rPAUL, SAINT PAUL, PETER, JOHN");
     key('a');
     EXPECT_FALSE(window->yesNoButtons[0]->isVisible());
+    AccessibilityEvents heard;
     key('d');
     EXPECT_EQ(window->revealPanel->caption(),
               "The Correct Answer Is:\rPAUL\rWas Your Answer Correct?");
+    EXPECT_TRUE(heard.announcements().join(' ').contains("PAUL"));
     EXPECT_TRUE(window->yesNoButtons[0]->isVisible());
     EXPECT_TRUE(window->yesAction->isVisible());
+    heard.clear();
     QTest::mouseClick(window->yesNoButtons[0], Qt::LeftButton);
+    // The answer, told with the question, is not told again as the question is taken off.
+    EXPECT_FALSE(heard.announcements().join(' ').contains("PAUL"))
+        << heard.announcements().join('|').toStdString();
     EXPECT_EQ(window->boardCells[2]->caption(), "X");
     EXPECT_FALSE(window->yesNoButtons[0]->isVisible());
     EXPECT_FALSE(window->yesAction->isVisible());
