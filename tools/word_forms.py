@@ -62,8 +62,9 @@ def number(word):
     ordinal's with "th" ("first", "1st": "1th"), or None."""
     word = word.lower().replace(",", "")
     tens, _, units = word.partition("-")
-    if units and number(tens) and number(units):  # "twenty-seven"
-        return str(int(number(tens)) + int(number(units)))
+    if units and number(tens) and number(units):  # "twenty-seven", "twenty-first"
+        value = int(number(tens)) + int(number(units).removesuffix("th"))
+        return f"{value}th" if number(units).endswith("th") else str(value)
     if word.isdigit():
         return word.lstrip("0") or "0"
     ordinal = re.fullmatch(r"(\d+)(?:st|nd|rd|th)", word)
