@@ -34,11 +34,11 @@ King Jr.) or the plain word the answer names its thing by ("printer" tells The p
 A name the answer goes by alone ("Pooh's friend": Winnie the Pooh), a year of the same thing
 ("the 1939 film The Wizard of Oz": "In which year was The Wizard of Oz film released?"), a
 people's word beside the place asked about ("Italian ... in Venice": Italy) and the other's own
-description of its answer ("its largest state" of the United States) tell it too. The players read the choices
-as well: a choice names another answer as a count of what that one counts ("The Ten Plagues"), in
-full with a word of its question where none of its wrong answers is offered anywhere ("Lamb Chop"
-as a dummy: "Which puppet lamb ..."), or by one name of it offered as the kind of thing the other
-tells of ("Oliver!" as a musical: Oliver Twist "became a stage musical").
+description of its answer ("its largest state" of the United States) tell it too. The players
+read the choices as well: a choice names another answer as a count of what that one counts ("The
+Ten Plagues"), in full with a word of its question where none of its wrong answers is offered
+anywhere ("Lamb Chop" as a dummy: "Which puppet lamb ..."), or by one name of it offered as the
+kind of thing the other tells of ("Oliver!" as a musical: Oliver Twist "became a stage musical").
 A wrong answer may not be right too where another question of the file tells it: "How many loaves
 did Jesus bless to feed a crowd of thousands?" offers "Seven", which a question on the four
 thousand would answer, and so would one that asks of "a great crowd". Two questions ask about one
@@ -550,7 +550,8 @@ def stated_elsewhere(entries):
 # "Which is the largest state of the United States by area?": the words it describes its answer
 # by (largest state) and what that is of (the United States), up to how it is measured.
 DESCRIBED = re.compile(r"\b(?:who|which|what) (?:is|was|are|were) the ((?:[a-z'-]+ )+?[a-z'-]+)"
-                       r"(?= (?:of|in|at|on|to|for|from|that|who|whom|with)\b)(.*?)(?:\bby\b|[,?]|$)")
+                       r"(?= (?:of|in|at|on|to|for|from|that|who|whom|with)\b)"
+                       r"(.*?)(?:\bby\b|[,?]|$)")
 
 
 @functools.lru_cache(maxsize=None)
