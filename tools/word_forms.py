@@ -14,8 +14,11 @@ from giving its answer away.
 import functools
 import re
 
-# Endings stripped to find a word's stems ("cookies", "baptized", "deepest", "mom's").
+# Endings stripped to find a word's stems ("cookies", "baptized", "deepest", "mom's"). A past
+# tense of a verb that ends in "e" adds only "d" ("used": use, "freed": free); these words only
+# look like one ("seed" is no "see" done).
 _ENDINGS = ("'s", "ies", "es", "s", "ed", "ing", "est", "er")
+_NO_PAST_TENSE = {"seed", "feed", "need", "weed", "deed", "reed", "heed", "shed"}
 # Words that name another word without spelling it: irregular plurals, and the everyday names of
 # mother and father ("teeth": TOOTHBRUSH, "mom": GRANDMOTHER).
 _OTHER_FORMS = {
@@ -48,6 +51,8 @@ def stems(word):
             found.add(word[: -len(ending)])
     if word.endswith("ies"):
         found.add(word[:-3] + "y")
+    if word.endswith("ed") and len(word) >= 4 and word not in _NO_PAST_TENSE:
+        found.add(word[:-1])
     return frozenset(found | {_OTHER_FORMS[stem] for stem in found if stem in _OTHER_FORMS})
 
 
@@ -57,8 +62,9 @@ def number(word):
     ordinal's with "th" ("first", "1st": "1th"), or None."""
     word = word.lower().replace(",", "")
     tens, _, units = word.partition("-")
-    if units and number(tens) and number(units):  # "twenty-seven"
-        return str(int(number(tens)) + int(number(units)))
+    if units and number(tens) and number(units):  # "twenty-seven", "twenty-first"
+        value = int(number(tens)) + int(number(units).removesuffix("th"))
+        return f"{value}th" if number(units).endswith("th") else str(value)
     if word.isdigit():
         return word.lstrip("0") or "0"
     ordinal = re.fullmatch(r"(\d+)(?:st|nd|rd|th)", word)
@@ -83,13 +89,28 @@ _LITTLE_WORDS = {"and", "her", "the", "you", "for", "one", "our", "are", "not", 
 _ROOT = 5
 
 
+# Endings that make an adjective of a noun (POLAR of "pole", COASTAL of "coast", ATOMIC of
+# "atom"); the noun may have lost a final vowel to them. A root of three letters counts only
+# with that vowel ("pole": POLAR): "can" of CANAL and "pet" of PETAL only look alike.
+_ADJECTIVE_ENDINGS = ("ical", "ar", "al", "ic", "ous", "ish")
+_LOST_VOWELS = ("e", "o", "a", "y")
+
+
 def _shares_root(answer, word):
-    """Whether word shares the root of answer: its first _ROOT letters, a final "y" read as "i"."""
-    if len(word) < _ROOT:
-        return False
-    if word.endswith("y"):
-        word = word[:-1] + "i"
-    return answer[:_ROOT] == word[:_ROOT]
+    """Whether word shares the root of answer: its first _ROOT letters, a final "y" read as "i",
+    or the whole of a shorter root that an adjective's ending was added to ("pole": POLAR)."""
+    if len(word) >= _ROOT:
+        read = word[:-1] + "i" if word.endswith("y") else word
+        if answer[:_ROOT] == read[:_ROOT]:
+            return True
+    for ending in _ADJECTIVE_ENDINGS:
+        root = answer.removesuffix(ending)
+        if root == answer or len(root) < 3:
+            continue
+        if (len(root) >= _INSIDE and word == root) or (
+                word.endswith(_LOST_VOWELS) and word[:-1] == root):
+            return True
+    return False
 
 
 def _holds_part(answer, word):

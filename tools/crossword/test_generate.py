@@ -101,6 +101,7 @@ class Checks(unittest.TestCase):
             ("SIDEWALK", "A PATH BESIDE THE STREET", "BESIDE"),  # a half ending a longer word
             ("BLUEBIRD", "A SMALL SONGBIRD", "SONGBIRD"),
             ("VOLCANIC", "OF A VOLCANO", "VOLCANO"),  # a shared root
+            ("POLAR", "OF THE NORTH OR SOUTH POLE", "POLE"),  # a root an ending was added to
             ("HAPPINESS", "BEING HAPPY", "HAPPY"),
             ("MICE", "MORE THAN ONE MOUSE", "MOUSE"),  # an irregular plural's singular
             ("GEESE", "A FLOCK OF GOOSE KIN", "GOOSE"),
@@ -118,7 +119,9 @@ class Checks(unittest.TestCase):
                              ("SHARK", "A FISH WITH SHARP TEETH"), ("DAD", "FATHER"),
                              ("CAMPING", "SLEEPING IN TENTS"), ("TOGETHER", "WITH EACH OTHER"),
                              ("SUNDAY", "IT COMES JUST BEFORE MONDAY"),
-                             ("MOONLIGHT", "THE NIGHT SKY'S GENTLE GLOW")]:
+                             ("MOONLIGHT", "THE NIGHT SKY'S GENTLE GLOW"),
+                             # A short word an adjective's ending only looks added to.
+                             ("CANAL", "BOATS CAN PASS ALONG IT")]:
             with self.subTest(answer):
                 self.assertIsNone(crossword.clue_fault(answer, clue))
 
@@ -164,6 +167,8 @@ class Checks(unittest.TestCase):
         refused = [
             ("HAY", "DRIED GRASS FOR HORSES", "HORSE"),  # a plural
             ("BEAN", "JACK CLIMBED ITS STALK", "CLIMB"),  # a past tense
+            ("RYE", "GRAIN USED IN DARK BREAD", "USE"),  # a past tense in -d
+            ("KNOT", "WHAT A TIED BOW MAKES", "TIE"),
             ("TROPHY", "A CUP FOR THE WINNER", "WIN"),  # a doubled letter and an ending
             ("TUB", "A BATH___", "BATHROBE"),  # a half of a compound
             ("SCISSORS", "THEY CUT PAPER", "HAIRCUT"),
@@ -178,6 +183,9 @@ class Checks(unittest.TestCase):
             ("ENGINEER", "ONE WHO DESIGNS MACHINES", "TROMBONE"),
             ("TUSK", "AN ELEPHANT'S LONG TOOTH", "ANT"),
             ("SPOON", "EAT SOUP WITH IT", "MEAT"),
+            # Words that only look like a past tense in -d.
+            ("ACORN", "AN OAK TREE'S SEED", "SEE"),
+            ("BARN", "A BIG FARM SHED", "SHE"),
         ]
         for answer, clue, other in refused + passed:
             with self.subTest(f"{answer}: {clue} beside {other}"):

@@ -31,6 +31,14 @@ thing the other question counts ("13 stripes" tells "Thirteen" stripes, not "Fiv
 date's or a year's number counts nothing, nor a count a wrong answer gives too), the answer's
 surname as a name ("Washington's army" tells George Washington; "King Henry" no Martin Luther
 King Jr.) or the plain word the answer names its thing by ("printer" tells The printing press).
+A name the answer goes by alone ("Pooh's friend": Winnie the Pooh), a year of the same thing
+("the 1939 film The Wizard of Oz": "In which year was The Wizard of Oz film released?"), a
+people's word beside the place asked about ("Italian ... in Venice": Italy) and the other's own
+description of its answer ("its largest state" of the United States) tell it too. The players
+read the choices as well: a choice names another answer as a count of what that one counts ("The
+Ten Plagues"), in full with a word of its question where none of its wrong answers is offered
+anywhere ("Lamb Chop" as a dummy: "Which puppet lamb ..."), or by one name of it offered as the
+kind of thing the other tells of ("Oliver!" as a musical: Oliver Twist "became a stage musical").
 A wrong answer may not be right too where another question of the file tells it: "How many loaves
 did Jesus bless to feed a crowd of thousands?" offers "Seven", which a question on the four
 thousand would answer, and so would one that asks of "a great crowd". Two questions ask about one
@@ -171,8 +179,11 @@ def count_named(question, answer, thing=None):
     count in either form ("13 stripes"), as a set; "Apollo 13" and "The first day" are no
     counts. With thing, the count the answer gives of thing ("How many loaves ...": loaves):
     the question must count that thing ("five loaves"), as "a coin worth five cents" tells no
-    number of loaves."""
-    first = answer.removeprefix("The ").split()[0]
+    number of loaves. "The Ten Commandments" is a name, no count."""
+    words = answer.removeprefix("The ").split()
+    if answer.startswith("The ") and len(words) > 1 and words[1][0].isupper():
+        return set()
+    first = words[0]
     count = number(first)
     if not count or count.endswith("th"):
         return set()
@@ -200,6 +211,17 @@ def surname(answer):
     return names[-1]
 
 
+def names_gone_by(answer):
+    """The lower-case names an answer that is a person's name goes by alone: its surname, and the
+    name after "the" in "Winnie the Pooh" ("Pooh's friend" tells Winnie the Pooh); an epithet that
+    only tells what one is like ("Alexander the Great") is no name."""
+    found = {surname(answer)} - {None}
+    words = answer.split()
+    if found and len(words) == 3 and words[1] == "the" and words[2].lower() not in LIKENESS_WORDS:
+        found.add(words[2].lower())
+    return found
+
+
 def names_as_name(question, name):
     """Whether the question holds name as a name: capitalized, in any form, and not as a title
     before another name ("King Henry")."""
@@ -210,6 +232,17 @@ def names_as_name(question, name):
         if stems(word.lower()) & stems(name):
             return True
     return False
+
+
+# The word for a land's people or things, and the land ("Italian": Italy).
+DEMONYMS = {
+    "american": "america", "african": "africa", "australian": "australia", "brazilian": "brazil",
+    "british": "britain", "canadian": "canada", "chinese": "china", "dutch": "holland",
+    "egyptian": "egypt", "english": "england", "french": "france", "german": "germany",
+    "greek": "greece", "indian": "india", "irish": "ireland", "italian": "italy",
+    "japanese": "japan", "mexican": "mexico", "norwegian": "norway", "persian": "persia",
+    "peruvian": "peru", "portuguese": "portugal", "roman": "rome", "russian": "russia",
+    "scottish": "scotland", "spanish": "spain", "swedish": "sweden", "swiss": "switzerland"}
 
 
 @functools.lru_cache(maxsize=None)
@@ -270,19 +303,41 @@ def names_answer(question, answers, other_question=None):
     thing = other_question and asked_thing(other_question)
     telling = count_named(question, correct, thing) & apart
     count = correct.removeprefix("The ").split()[0].lower()
-    if number(count) and count not in telling:
+    # A year is no count: "the 1939 film The Wizard of Oz" tells "In which year was The Wizard of
+    # Oz film released?", where it tells of the same thing; "Common Sense in 1776" tells nothing of
+    # the Declaration of Independence.
+    if number(count) and count not in telling and not (
+            is_year(correct, other_question) and tells_of(question, other_question)):
         named.discard(count)
     if named == apart:
         return apart
-    family = surname(correct)
-    if family in apart and names_as_name(question, family):
-        telling.add(family)
+    for name in names_gone_by(correct) & apart:
+        if names_as_name(question, name):
+            telling.add(name)
+    # A people's word names its land where the question tells of a name the other question asks
+    # about: "Which Italian composer ... in Venice" tells "In which country is Venice?".
+    lands = {DEMONYMS[word] for word in significant_words(question) if word in DEMONYMS}
+    if lands & apart and names(other_question or "") & forms(question):
+        telling |= lands & apart
     for noun in key_nouns(correct) & apart:
         # The noun in another form, opening a longer word ("steamboat": The steam engine) or
         # ending it ("phone": The telephone).
         if stems(noun) & asked or noun in openings(question) or endings(noun) & asked:
             telling.add(noun)
     return telling
+
+
+def is_year(answer, question):
+    """Whether answer is a year that question asks for ("In which year ...": "1939")."""
+    return bool(YEAR.fullmatch(answer)) and bool(question) and asked_thing(question) == "year"
+
+
+def tells_of(text, question):
+    """Whether text tells of what question asks about: it holds two words of what question tells
+    (Wizard, film), or all of them where it tells of one."""
+    told = content_words(question) - kind_words(question)
+    shared = {word for word in told if holds(text, word)}
+    return len(shared) >= min(2, len(told)) > 0
 
 
 # The words that make a question a question; they say nothing of what it asks about.
@@ -331,7 +386,7 @@ def holds(text, word):
 # fast ask about two).
 COUNTERS = {"day", "days", "night", "nights", "week", "weeks", "month", "months", "year", "years",
             "hour", "hours", "minute", "minutes", "time", "times", "people", "person", "men",
-            "women", "children", "miles", "cubits", "pieces"}
+            "women", "children", "miles", "cubits", "pieces", "degrees"}
 # Words that say how much of a thing, not what it is ("wrote MANY psalms", "MOST of the psalms").
 QUANTIFIERS = {"many", "most", "much", "some", "all", "any", "every", "each", "few"}
 # "Who was the first king of Israel": the kind of person a "who" question asks for.
@@ -492,21 +547,126 @@ def stated_elsewhere(entries):
     return found
 
 
+# "Which is the largest state of the United States by area?": the words it describes its answer
+# by (largest state) and what that is of (the United States), up to how it is measured.
+DESCRIBED = re.compile(r"\b(?:who|which|what) (?:is|was|are|were) the ((?:[a-z'-]+ )+?[a-z'-]+)"
+                       r"(?= (?:of|in|at|on|to|for|from|that|who|whom|with)\b)"
+                       r"(.*?)(?:\bby\b|[,?]|$)")
+
+
+@functools.lru_cache(maxsize=None)
+def description(question):
+    """The words question describes its answer by and the words of what that is of."""
+    match = DESCRIBED.search(question.lower())
+    return (match.group(1).split(), content_words(match.group(2))) if match else ([], set())
+
+
+def describes(text, question):
+    """The words by which text describes the answer of question as question does, in the same
+    order and of the same thing ("its largest state" of the United States: Alaska), or an empty
+    set; a description that is of nothing named ("the first woman") tells no one answer."""
+    phrase, of = description(question)
+    if not of or not all(holds(text, word) for word in of):
+        return set()
+    words = re.findall(r"[a-z'-]+", text.lower())
+    for at in range(len(words) - len(phrase) + 1):
+        if all(stems(word) & stems(wanted) for word, wanted in zip(words[at:], phrase)):
+            return set(phrase)
+    return set()
+
+
+def choice_names(choice, question, other_parts, lone):
+    """The words by which a choice of question names the answer of another question (other_parts),
+    read as the players read a choice: as a thing of the kind question asks for. It names it
+    - as a count of the thing the other counts ("The Ten Plagues": How many plagues ...);
+    - in full, with a word of the other question (a measure is none: "180 degrees" is no angle),
+      where the other's answer is lone (none of its wrong answers is offered elsewhere), so that
+      it stands out as the one the players have met ("Lamb Chop" as a puppet: "Which puppet lamb
+      ...", against Little Lamb and Baa Baa);
+    - by one name of a longer name that is not a list, offered as the kind of thing the other
+      question tells of ("Oliver!" as a musical: Oliver Twist "became a stage musical").
+    A choice that only is the other's answer tells nothing: a writer offered among writers is no
+    more the writer of one book than of another."""
+    other_question, answers = other_parts[1], tuple(other_parts[2:])
+    apart = apart_words(answers)
+    if not apart:
+        return set()
+    thing = asked_thing(other_question)
+    if thing and thing not in COUNTERS and number(answers[0].removeprefix("The ").split()[0]):
+        counted_here = count_named(choice, answers[0], thing) & apart
+        if counted_here:
+            return counted_here
+    if (lone and any(holds(other_question, word) for word in content_words(choice) - COUNTERS)
+            and names_answer(choice, answers, other_question) == apart):
+        return apart
+    name = one_name(choice)
+    if name and name in apart and len(apart) > 1 and is_single_name(answers[0]) and any(
+            holds(other_question, kind) for kind in kind_words(question)):
+        return {name}
+    return set()
+
+
+@functools.lru_cache(maxsize=None)
+def one_name(choice):
+    """The lower-case name a choice is, when it is one capitalized word ("Oliver!", "The Qin")."""
+    words = [word for word in re.findall(r"[A-Za-z'-]+", choice) if word not in ("The", "A", "An")]
+    return words[0].lower() if len(words) == 1 and words[0][0].isupper() else None
+
+
+def is_single_name(answer):
+    """Whether answer is one name of several words ("Oliver Twist"), not a list of names ("James
+    and John")."""
+    words = [word for word in answer.split() if word not in ("The", "A", "An")]
+    return len(words) > 1 and " and " not in answer and "," not in answer
+
+
+def lone_answers(pool):
+    """For each question of pool (by identity), the questions whose choices offer one of its wrong
+    answers (answers_alike), by identity."""
+    by_form, by_text = {}, {}
+    for _, parts in pool:
+        for choice in parts[2:]:
+            by_text.setdefault(normalised(choice), set()).add(id(parts))
+            for form in forms(choice):
+                by_form.setdefault(form, set()).add(id(parts))
+    offering = {}
+    for _, parts in pool:
+        found = set()
+        for wrong in parts[3:]:
+            found |= by_text.get(normalised(wrong), set())
+            words = significant_words(wrong)
+            if words:
+                found |= set.intersection(*(
+                    set().union(*(by_form.get(stem, set()) for stem in stems(word)))
+                    for word in words))
+        offering[id(parts)] = found - {id(parts)}
+    return offering
+
+
 def answers_named(entries, others=None):
-    """(line, other line, words) for every question of entries that names the answer of another
-    question of entries, or with others, of a question of others. A game that lets the computer
-    select the level draws from every level, and its board holds several topics, so any two
-    questions of the files can meet."""
+    """(line, other line, words, by) for every question of entries whose text or one of its
+    choices (by says which) names the answer of another question of entries, or with others, of
+    a question of others. A game that lets the computer select the level draws from every level,
+    and its board holds several topics, so any two questions of the files can meet."""
     whole = [(line, parts) for line, parts in entries if len(parts) == 6]
     answered = whole if others is None else [
         (line, parts) for line, parts in others if len(parts) == 6]
+    offering = lone_answers(whole + (answered if others is not None else []))
     found = []
     for line, parts in whole:
         for other, other_parts in answered:
-            if others is not None or other != line:
-                named = names_answer(parts[1], other_parts[2:], other_parts[1])
+            if others is None and other == line:
+                continue
+            question = parts[1]
+            named = names_answer(question, other_parts[2:], other_parts[1]) | describes(
+                question, other_parts[1])
+            if named:
+                found.append((line, other, named, "the question"))
+            lone = not offering[id(other_parts)]
+            for choice in parts[2:]:
+                named = choice_names(choice, question, other_parts, lone)
                 if named:
-                    found.append((line, other, named))
+                    found.append((line, other, named, f"the choice {choice!r}"))
     return found
 
 
@@ -519,8 +679,8 @@ def crossing_faults(topics):
     for name, own in entries.items():
         for other_name, other in entries.items():
             if other_name != name:
-                found += [f"{name}:{line}: the question names the answer of {other_name}:{at} "
-                          f"{sorted(named)}" for line, at, named in answers_named(own, other)]
+                found += [f"{name}:{line}: {by} names the answer of {other_name}:{at} "
+                          f"{sorted(named)}" for line, at, named, by in answers_named(own, other)]
     return found
 
 
@@ -577,8 +737,8 @@ def faults(name, levels, capacity):
         if entries and plain * 4 < len(entries):
             found.append(f"{where}: only {plain} of {len(entries)} questions of type 2")
     everything = [entry for entries in levels for entry in entries]
-    for line, other, named in answers_named(everything):
-        found.append(f"{name}:{line}: the question names the answer of line {other} "
+    for line, other, named, by in answers_named(everything):
+        found.append(f"{name}:{line}: {by} names the answer of line {other} "
                      f"{sorted(named)}")
     for line, wrong, other in stated_elsewhere(everything):
         found.append(f"{name}:{line}: the wrong answer {wrong!r} is right too, as line {other} "

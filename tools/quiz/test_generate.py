@@ -173,6 +173,9 @@ class Checks(unittest.TestCase):
             # A count every choice gives tells none of them.
             ("What is ten times ten?", ["The Ten Commandments", "The Ten Plagues", "A psalm",
                                         "The tribes"]),
+            # A title is no count: "The Ten Commandments" is a name.
+            ("What is ten times ten?", ["The Ten Commandments", "A map of the promised land",
+                                        "A psalm", "The tribes"]),
             # A number inside a name is no count: "the original thirteen" tells no Apollo 13.
             ("Which state joined after the original thirteen?", ["Apollo 13", "Apollo 11",
                                                                  "Apollo 8", "Apollo 1"]),
@@ -305,6 +308,95 @@ class Checks(unittest.TestCase):
             quiz.crossing_faults({"showbiz.txt": [[frog]], "anything.txt": [[tadpole]]}),
             ["showbiz.txt:6: the question names the answer of anything.txt:49 ['frogs']"])
 
+    def test_a_year_a_name_gone_by_a_people_or_a_description_gives_another_answer_away(self):
+        oz = ["In which year was The Wizard of Oz film released?", "1939", "1929", "1949", "1959"]
+        pooh = ["Which bear is the best friend of Piglet and Christopher Robin?",
+                "Winnie the Pooh", "Paddington", "Yogi Bear", "Baloo"]
+        venice = ["In which country is the city of Venice, with its canals?", "Italy", "France",
+                  "Greece", "Spain"]
+        largest = ["Which is the largest state of the United States by area?", "Alaska",
+                   "Texas", "California", "Montana"]
+        refused = [
+            ("What shoes does Dorothy wear in the 1939 film The Wizard of Oz?", oz, {"1939"}),
+            ("What is the name of Pooh's gloomy friend who loses his tail?", pooh, {"pooh"}),
+            ("Which Italian composer taught music at a girls' orphanage in Venice?", venice,
+             {"italy"}),
+            ("From which country did the United States buy its largest state in 1867?", largest,
+             {"largest", "state"}),
+        ]
+        passed = [
+            # A year of something else, a name gone by of another, a people away from the place
+            # asked about, and a description of another thing or of nothing named.
+            ("Who hosted The Twilight Zone in 1939?", oz),
+            ("What did the 1939 film Gone with the Wind win?", oz),
+            ("Which bear lives in the Jellystone Park?", pooh),
+            ("What did the Great Wall of China keep out?",
+             ["Who built a great empire?", "Alexander the Great", "Herod", "Cyrus", "Darius"]),
+            ("Which Italian sailed to America in 1492?", venice),
+            ("Which is the largest state by population?", largest),
+            ("Which state of Europe is the largest by area?", largest),
+            ("What did God make the first woman from?",
+             ["Who was the first woman?", "Eve", "Sarah", "Mary", "Ruth"]),
+        ]
+        for question, (other, *answers), named in refused:
+            with self.subTest(question):
+                self.assertEqual(quiz.names_answer(question, answers, other)
+                                 | quiz.describes(question, other), named)
+        for question, (other, *answers) in passed:
+            with self.subTest(question):
+                self.assertEqual(quiz.names_answer(question, answers, other)
+                                 | quiz.describes(question, other), set())
+
+    def test_a_choice_shown_on_the_panel_gives_another_answer_away(self):
+        def named(question, other):
+            """The choices of question (question|right|wrong|wrong|wrong) that name the answer of
+            other, with the words they name it by."""
+            entries = [(1, ["2", *question.split("|")]), (2, ["2", *other.split("|")])]
+            return {by: words for line, _, words, by in quiz.answers_named(entries) if line == 1}
+
+        refused = [
+            # A count of the thing the other counts.
+            ("What was written on the tablets?|The Ten Commandments|The Ten Plagues|A psalm|"
+             "A map", "How many plagues did God send on Egypt?|Ten|Seven|Twelve|Four",
+             {"the choice 'The Ten Plagues'": {"ten"}}),
+            # The other's answer with a word of its question, its wrong answers offered nowhere.
+            ("Which dummy was Edgar Bergen's partner?|Charlie McCarthy|Howdy Doody|Lamb Chop|"
+             "Knucklehead", "Which puppet lamb did Shari Lewis work with?|Lamb Chop|Little Lamb|"
+             "Baa Baa|Mary's Lamb", {"the choice 'Lamb Chop'": {"chop"}}),
+            # One name of the other's answer, offered as the kind of thing the other tells of.
+            ("Which musical tells of Eliza Doolittle?|My Fair Lady|Oliver!|Annie|Mary Poppins",
+             "Which novel about an orphan boy became a stage musical in 1960?|Oliver Twist|"
+             "David Copperfield|Great Expectations|Hard Times",
+             {"the choice 'Oliver!'": {"oliver"}}),
+        ]
+        passed = [
+            # A count of something else, in a measure every choice gives.
+            ("At what temperature does water boil?|212 degrees|100 degrees|180 degrees|"
+             "32 degrees", "How many degrees do the angles of a triangle add up to?|180|360|90|"
+             "270"),
+            # The other's answer offered beside its wrong answers, or without a word of it.
+            ("Which war was fought between the North and the South?|The Civil War|"
+             "The War of 1812|The Korean War|The Gulf War",
+             "In which war did British troops burn the White House?|The War of 1812|"
+             "The Civil War|The Korean War|The Gulf War"),
+            ("Who wrote Romeo and Juliet?|William Shakespeare|Mark Twain|Charles Dickens|"
+             "Jane Austen", "Who wrote The Adventures of Tom Sawyer?|Mark Twain|Bret Harte|"
+             "Jack London|Herman Melville"),
+            # One name of another's answer, offered as something else, or a member of a list.
+            ("Who denied Jesus three times?|Simon Peter|John|Judas|Thomas",
+             "Who was the first American to orbit the Earth?|John Glenn|Alan Shepard|"
+             "Neil Armstrong|Gus Grissom"),
+            ("Who was the first Christian martyr?|Stephen|James|Philip|Barnabas",
+             "Which brothers did Jesus call the Sons of Thunder?|James and John|"
+             "Peter and Andrew|Philip and Nathanael|Thomas and Matthew"),
+        ]
+        for question, other, found in refused:
+            with self.subTest(question):
+                self.assertEqual(named(question, other), found)
+        for question, other in passed:
+            with self.subTest(question):
+                self.assertEqual(named(question, other), {})
+
     def test_a_count_tells_another_count_only_of_the_same_thing(self):
         loaves = "How many loaves did Jesus bless to feed the crowd?"
         cases = [
@@ -317,6 +409,13 @@ class Checks(unittest.TestCase):
             with self.subTest(question):
                 self.assertEqual(quiz.names_answer(question, ["Five", "Two", "Seven", "Ten"],
                                                    loaves), named)
+
+    def test_a_number_reads_the_same_in_digits_and_in_words(self):
+        for word, value in [("thirteen", "13"), ("twenty-seven", "27"), ("twenty-first", "21th"),
+                            ("first", "1th"), ("1st", "1th"), ("thousands", "1000"),
+                            ("one", None), ("Twenty-one", None)]:
+            with self.subTest(word):
+                self.assertEqual(quiz.number(word), value)
 
     def test_faults_name_the_line_and_the_kind(self):
         levels = [[(3, ["2", "What pulls things towards the Earth?", "Gravity", "Magnetism",

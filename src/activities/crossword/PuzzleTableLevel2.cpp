@@ -73,7 +73,7 @@ constexpr ClueEntry kPuzzle02Across[] = {
 };
 
 constexpr ClueEntry kPuzzle03Down[] = {
-    {"  1", "POLAR", "OF THE NORTH OR SOUTH POLE", "0"},
+    {"  1", "POLAR", "___ BEAR OF THE ARCTIC", "0"},
     {"  2", "LEDGE", "A NARROW SHELF", "2"},
     {"  3", "SWING", "PLAYGROUND SEAT ON CHAINS", "4"},
     {"  5", "ROBE", "A LONG LOOSE GOWN", "8"},
@@ -359,7 +359,7 @@ constexpr ClueEntry kPuzzle11Across[] = {
 constexpr ClueEntry kPuzzle12Down[] = {
     {"  2", "USE", "EMPLOY", "1"},
     {"  3", "BACKPACK", "A SCHOOL BAG WITH STRAPS", "3"},
-    {"  4", "RYE", "GRAIN USED IN DARK BREAD", "5"},
+    {"  4", "RYE", "A GRAIN FOR PUMPERNICKEL", "5"},
     {"  6", "UMBRELLA", "IT KEEPS THE RAIN OFF", "9"},
     {"  7", "ARM", "IT JOINS HAND AND SHOULDER", "11"},
     {"  8", "CALENDAR", "IT SHOWS THE DAYS AND MONTHS", "13"},
@@ -400,7 +400,7 @@ constexpr ClueEntry kPuzzle13Down[] = {
     {"13", "WIN", "COME FIRST", "56"},
     {"14", "PEA", "SMALL GREEN VEGETABLE IN A POD", "58"},
     {"15", "PUP", "A YOUNG DOG", "60"},
-    {"16", "RYE", "GRAIN USED IN DARK BREAD", "62"},
+    {"16", "RYE", "A GRAIN FOR PUMPERNICKEL", "62"},
     {"17", "APT", "FITTING", "64"},
     {"18", "COT", "A NARROW FOLDING BED", "66"},
     {"20", "ASH", "POWDER LEFT AFTER A FIRE", "70"},
