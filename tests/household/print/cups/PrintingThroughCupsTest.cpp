@@ -1,6 +1,7 @@
 // What a family chooses in the print dialog and Page Setup reaches a real print system as chosen:
 // a cupsd of the test's own, whose queue writes the pages it would send to its printer to a PDF
 // file, read back page by page.
+#include "PageSetupSweep.h"
 #include "PdfWords.h"
 #include "PrintJob.h"
 #include "PrivateCups.h"
@@ -158,6 +159,11 @@ TEST_F(PrintingThroughCupsTest, PagesPerSheetChosenInThePrintersPropertiesReachT
     });
     ASSERT_EQ(QtPrinter().print(numberedPages(4), nullptr), Printer::Result::Printed);
     EXPECT_EQ(printedPages(), "Page3 Page4 | Page1 Page2");
+}
+
+// With a printer Page Setup offers the papers it lists, and its custom paper.
+TEST_F(PrintingThroughCupsTest, OkAloneKeepsEveryPaperOfThePrinterInEachOrientationWithItsMargins) {
+    expectOkAloneKeepsEveryPaperSetInPageSetup();
 }
 
 // Page Setup shows the paper, orientation and margins chosen in it before, and OK alone changes
