@@ -166,10 +166,10 @@ void expectOkAloneKeepsEveryPaperSetInPageSetup() {
     for (const Paper& paper : papers) {
         for (const bool landscape : {false, true}) {
             for (const Margins& margins : kMargins) {
-                SCOPED_TRACE(QString("%1, %2, margins in %3")
-                                 .arg(paper.name, landscape ? "landscape" : "portrait",
-                                      margins.unit)
-                                 .toStdString());
+                SCOPED_TRACE(
+                    QString("%1, %2, margins in %3")
+                        .arg(paper.name, landscape ? "landscape" : "portrait", margins.unit)
+                        .toStdString());
                 const QSizeF paperSize = landscape ? paper.size.transposed() : paper.size;
                 const PageGeometry wanted{paperSize.width(),
                                           paperSize.height(),
@@ -201,7 +201,8 @@ void expectOkAloneKeepsEveryPaperSetInPageSetup() {
                 EXPECT_DOUBLE_EQ(shown.bottom, margins.bottom);
                 EXPECT_TRUE(samePage(preview.layout().page(), set, 1e-6)) << "after OK alone";
                 EXPECT_EQ(preview.orientation(), orientation) << "after OK alone";
-                EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shownTexts().join('\n').toStdString();
+                EXPECT_TRUE(dialogs.shown.isEmpty())
+                    << dialogs.shownTexts().join('\n').toStdString();
             }
         }
     }
