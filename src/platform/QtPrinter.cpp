@@ -49,8 +49,10 @@ void setJobOption(QPrinter& printer, const QString& name, const QString& value) 
 // Qt's page setup dialog shows a printer's paper as the printer's own settings give it (its
 // default paper), not the paper of the printer it is given, and OK takes what it shows: the
 // paper the printer was given is chosen in it, so it shows the paper chosen before. A paper the
-// printer does not list is its custom paper, of the paper's size in the dialog's unit.
-void showPaperOf(QPageSetupDialog& dialog, const QPageSize& paper) {
+// printer does not list is its custom paper, of the paper's size in the dialog's unit as it lies
+// in the layout's orientation: the dialog reads its width and height across and down the page
+// it shows, turning them back upright for a landscape page.
+void showPaperOf(QPageSetupDialog& dialog, const QPageLayout& layout) {
     auto* papers = dialog.findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
     auto* units = dialog.findChild<QComboBox*>(QStringLiteral("unitCombo"));
     auto* width = dialog.findChild<QDoubleSpinBox*>(QStringLiteral("pageWidth"));
@@ -63,16 +65,17 @@ void showPaperOf(QPageSetupDialog& dialog, const QPageSize& paper) {
         const QVariant size = papers->itemData(item);
         if (!size.isValid()) {
             custom = item;
-        } else if (size.value<QPageSize>().isEquivalentTo(paper)) {
+        } else if (size.value<QPageSize>().isEquivalentTo(layout.pageSize())) {
             papers->setCurrentIndex(item);
             return;
         }
     }
     if (custom >= 0) {
         papers->setCurrentIndex(custom);
-        const auto unit = static_cast<QPageSize::Unit>(units->currentData().toInt());
-        width->setValue(paper.size(unit).width());
-        height->setValue(paper.size(unit).height());
+        const auto unit = static_cast<QPageLayout::Unit>(units->currentData().toInt());
+        const QSizeF shown = layout.fullRect(unit).size();
+        width->setValue(shown.width());
+        height->setValue(shown.height());
     }
 }
 
@@ -131,7 +134,7 @@ bool QtPrinter::pageSetup(QPageLayout& layout, QWidget* parent) {
     QPrinter printer;
     printer.setPageLayout(layout);
     QPageSetupDialog dialog(&printer, parent);
-    showPaperOf(dialog, printer.pageLayout().pageSize());
+    showPaperOf(dialog, printer.pageLayout());
     offerNoPagesPerSheet(dialog);
     if (dialog.exec() != QDialog::Accepted) {
         return false;

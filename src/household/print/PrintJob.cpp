@@ -3,8 +3,10 @@
 #include "PagePainter.h"
 #include "PrintFont.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
 
 namespace {
 
@@ -36,18 +38,62 @@ QPageLayout::Unit unitOf(const PageGeometry& page) {
     return QPageLayout::Inch;
 }
 
+// The size a named paper is defined in, in twips, as it is listed (most upright, a few wider
+// than tall).
+QSizeF listedSize(const QPageSize& paper) {
+    return paper.definitionSize() * twipsPer(paper.definitionUnits());
+}
+
+struct NamedPaper {
+    QPageSize size;
+    QPageLayout::Orientation orientation;
+};
+
+// A paper within a point of a named one is that paper, which a printer knows by its name: the
+// nearest, in the orientation that lays it as the page lies. Qt's own matching would take the
+// first within three points, a paper a millimetre off, and only upright. Of two as near (a paper
+// and another listed turned), the one in the orientation the page's shape names.
+std::optional<NamedPaper> namedPaperOf(const PageGeometry& page) {
+    const bool wide = page.width > page.height;
+    std::optional<NamedPaper> nearest;
+    double nearestOff = PrintUnits::kTwipsPerPoint + 1e-9;
+    for (const auto orientation : {wide ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                   wide ? QPageLayout::Portrait : QPageLayout::Landscape}) {
+        for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
+            if (id == QPageSize::Custom) {
+                continue;
+            }
+            const QPageSize paper{QPageSize::PageSizeId(id)};
+            QSizeF lying = listedSize(paper);
+            if (orientation == QPageLayout::Landscape) {
+                lying.transpose();
+            }
+            const double off = std::max(std::abs(lying.width() - page.width),
+                                        std::abs(lying.height() - page.height));
+            if (off < nearestOff - 1e-9) {
+                nearest = NamedPaper{paper, orientation};
+                nearestOff = off;
+            }
+        }
+    }
+    return nearest;
+}
+
 } // namespace
 
 QPageLayout pageLayoutOf(const PageGeometry& page) {
+    const QPageLayout::Unit unit = unitOf(page);
+    const QMarginsF margins =
+        QMarginsF(page.left, page.top, page.right, page.bottom) / twipsPer(unit);
+    if (const std::optional<NamedPaper> named = namedPaperOf(page)) {
+        return QPageLayout(named->size, named->orientation, margins, unit);
+    }
     const bool landscape = page.width > page.height;
     const QSizeF portrait =
         landscape ? QSizeF(page.height, page.width) : QSizeF(page.width, page.height);
-    // A paper within a point of a named one is that paper, which a printer knows by its name.
-    const QPageSize size(portrait / PrintUnits::kTwipsPerPoint, QPageSize::Point, QString(),
-                         QPageSize::FuzzyMatch);
-    const QPageLayout::Unit unit = unitOf(page);
-    return QPageLayout(size, landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                       QMarginsF(page.left, page.top, page.right, page.bottom) / twipsPer(unit),
+    const QPageSize custom(portrait / PrintUnits::kTwipsPerPoint, QPageSize::Point, QString(),
+                           QPageSize::ExactMatch);
+    return QPageLayout(custom, landscape ? QPageLayout::Landscape : QPageLayout::Portrait, margins,
                        unit);
 }
 
@@ -57,7 +103,7 @@ PageGeometry pageGeometryOf(const QPageLayout& layout) {
     const QPageSize named = layout.pageSize().id() == QPageSize::Custom
                                 ? layout.pageSize()
                                 : QPageSize(layout.pageSize().id());
-    QSizeF paper = named.definitionSize() * twipsPer(named.definitionUnits());
+    QSizeF paper = listedSize(named);
     if (layout.orientation() == QPageLayout::Landscape) {
         paper.transpose();
     }

@@ -1,5 +1,6 @@
 // Margins typed in the desktop's Page Setup come back as typed when it opens again, in the unit
 // they were typed in, and OK alone changes none of them nor the paper.
+#include "PageSetupSweep.h"
 #include "PrintJob.h"
 #include "QtPrinter.h"
 #include "SamePage.h"
@@ -93,6 +94,11 @@ TEST(PageSetupMarginsTest, OkAloneKeepsThePaper) {
             EXPECT_TRUE(samePage(pageGeometryOf(layout), page, 1e-6));
         }
     }
+}
+
+// Without a printer Page Setup offers every paper Qt knows.
+TEST(PageSetupMarginsTest, OkAloneKeepsEveryPaperInEachOrientationWithItsMargins) {
+    expectOkAloneKeepsEveryPaperSetInPageSetup();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // What a family chooses in the print dialog and Page Setup reaches a real print system as chosen:
 // a cupsd of the test's own, whose queue writes the pages it would send to its printer to a PDF
 // file, read back page by page.
+#include "PageSetupSweep.h"
 #include "PdfWords.h"
 #include "PrintJob.h"
 #include "PrivateCups.h"
@@ -160,6 +161,11 @@ TEST_F(PrintingThroughCupsTest, PagesPerSheetChosenInThePrintersPropertiesReachT
     EXPECT_EQ(printedPages(), "Page3 Page4 | Page1 Page2");
 }
 
+// With a printer Page Setup offers the papers it lists, and its custom paper.
+TEST_F(PrintingThroughCupsTest, OkAloneKeepsEveryPaperOfThePrinterInEachOrientationWithItsMargins) {
+    expectOkAloneKeepsEveryPaperSetInPageSetup();
+}
+
 // Page Setup shows the paper, orientation and margins chosen in it before, and OK alone changes
 // none of them; a job on that page comes out on that paper. Pages per sheet is not offered there:
 // the job printed later would never get it.
@@ -180,14 +186,18 @@ TEST_F(PrintingThroughCupsTest, PageSetupReopensOnThePaperChosenAndTheJobPrintsO
          {4 * inch, 4 * inch, 0.5 * inch, 0.5 * inch, 0.5 * inch, 0.5 * inch},
          "Custom",
          false},
+        {"5 by 7 inches landscape",
+         {7 * inch, 5 * inch, 0.4 * inch, 0.55 * inch, 0.7 * inch, 0.85 * inch},
+         "Custom",
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         // Chosen in Page Setup over a letter page with the case's margins, then opened again
-        // twice and left with OK.
-        PageGeometry letter{8.5 * inch, 11 * inch,    c.page.left,
-                            c.page.top, c.page.right, c.page.bottom};
-        QPageLayout layout = pageLayoutOf(letter);
+        // twice and left with OK. Between setups the page is kept as the program keeps it, in
+        // twips.
+        PageGeometry page{8.5 * inch, 11 * inch,    c.page.left,
+                          c.page.top, c.page.right, c.page.bottom};
         for (int round = 0; round < 3; ++round) {
             SCOPED_TRACE(round == 0 ? "chosen" : "opened again");
             QString shown;
@@ -202,8 +212,11 @@ TEST_F(PrintingThroughCupsTest, PageSetupReopensOnThePaperChosenAndTheJobPrintsO
                         auto& units = child<QComboBox>(dialog, "unitCombo");
                         units.setCurrentIndex(units.findText("Inches", Qt::MatchStartsWith));
                         emit units.activated(units.currentIndex());
-                        child<QDoubleSpinBox>(dialog, "pageWidth").setValue(c.page.width / inch);
-                        child<QDoubleSpinBox>(dialog, "pageHeight").setValue(c.page.height / inch);
+                        // Typed upright, then turned.
+                        const double across = std::min(c.page.width, c.page.height);
+                        const double down = std::max(c.page.width, c.page.height);
+                        child<QDoubleSpinBox>(dialog, "pageWidth").setValue(across / inch);
+                        child<QDoubleSpinBox>(dialog, "pageHeight").setValue(down / inch);
                     }
                     (c.landscape ? turned : child<QRadioButton>(dialog, "portrait")).click();
                 }
@@ -213,19 +226,25 @@ TEST_F(PrintingThroughCupsTest, PageSetupReopensOnThePaperChosenAndTheJobPrintsO
                     child<QWidget>(dialog, "pagesPerSheetButtonGroup").isVisibleTo(&dialog);
                 dialog.accept();
             });
+            QPageLayout layout = pageLayoutOf(page);
             ASSERT_TRUE(QtPrinter().pageSetup(layout, nullptr));
+            page = pageGeometryOf(layout);
             EXPECT_EQ(shown.toStdString(), c.paper);
             EXPECT_EQ(landscape, c.landscape);
             EXPECT_FALSE(pagesPerSheet) << "pages per sheet offered, which the job never gets";
-            EXPECT_TRUE(samePage(pageGeometryOf(layout), c.page, 1e-6));
+            EXPECT_TRUE(samePage(page, c.page, 1e-6));
         }
         Printer::Job job = numberedPages(1);
-        job.layout = layout;
+        job.layout = pageLayoutOf(page);
         whenShown<QPrintDialog>([](QPrintDialog& dialog) { dialog.accept(); });
         ASSERT_EQ(QtPrinter().print(job, nullptr), Printer::Result::Printed);
         const std::optional<QString> printout = cups->nextPrintout();
         ASSERT_TRUE(printout) << cups->failure().value_or("").toStdString();
-        // The print system prints a landscape page turned on the sheet, as it comes from the tray.
+        // The job is sent on its page as it lies, landscape wider than tall; the print system
+        // prints a landscape page turned on the sheet, as it comes from the tray.
+        const QSizeF sent = firstPaperOf(cups->lastSentDocument());
+        EXPECT_NEAR(sent.width(), c.page.width / 20, 1);
+        EXPECT_NEAR(sent.height(), c.page.height / 20, 1);
         const QSizeF sheet = firstPaperOf(*printout);
         EXPECT_NEAR(std::min(sheet.width(), sheet.height()),
                     std::min(c.page.width, c.page.height) / 20, 1);

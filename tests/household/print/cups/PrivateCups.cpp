@@ -66,6 +66,7 @@ bool PrivateCups::writeConfiguration() {
     const QByteArray cupsdConf = "Listen " + root +
                                  "/cups.sock\n"
                                  "LogLevel info\n"
+                                 "PreserveJobFiles Yes\n"
                                  "Browsing No\n"
                                  "WebInterface No\n"
                                  "DefaultAuthType None\n"
@@ -152,4 +153,11 @@ std::optional<QString> PrivateCups::nextPrintout() {
         return std::nullopt;
     }
     return printout;
+}
+
+QString PrivateCups::lastSentDocument() const {
+    // The spool keeps each job's document as d, the job's number in five digits, then -001.
+    const QStringList documents =
+        QDir(path("spool")).entryList({"d?????-001"}, QDir::Files, QDir::Name);
+    return documents.isEmpty() ? QString() : path("spool/" + documents.last());
 }

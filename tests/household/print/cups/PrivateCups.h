@@ -25,6 +25,9 @@ public:
     // Waits for the next job sent after the last one taken to leave the queue, and gives the file
     // it printed; nothing, with why in failure(), when the job failed or never ended.
     std::optional<QString> nextPrintout();
+    // The document of the last job sent, as the program gave it to the print system, before CUPS
+    // picked, ordered or turned its pages; empty when no job was sent.
+    QString lastSentDocument() const;
 
 private:
     QString path(const QString& name) const { return folder_.filePath(name); }
