@@ -49,10 +49,20 @@ QAccessibleInterface* notificationObjectInterface(const QString&, QObject* objec
 // succession (a letter checked, "CHECKING FOR", then the verdict, while a handler pauses between
 // them) are told on notification objects taken in turn, each keeping its text until its turn
 // comes again.
+//
+// A screen reader presents a window that becomes active again (its name, then its focused
+// control) and cuts off what it was saying for it: texts told while a question (a message box, an
+// input box, another window of the program) holds the keyboard, or as it closes and before the
+// desktop gives the window the keyboard back, wait until the window is active again, and are
+// told after what the screen reader says of it. While no window of the program has the keyboard
+// (the person is in another program, or the desktop gives the keyboard to none), they are told
+// as they come.
 class Teller : public QObject {
 public:
     explicit Teller(QWidget* window) : QObject(window), window_(*window) {
         setObjectName(kObjectName);
+        window->installEventFilter(this);
+        connect(qApp, &QGuiApplication::applicationStateChanged, this, [this] { tellHeld(); });
     }
 
     static constexpr const char* kObjectName = "announcement";
@@ -68,11 +78,39 @@ public:
 
     NotificationObject* latest() const { return latest_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &window_ && event->type() == QEvent::WindowActivate) {
+            tellHeld();
+        }
+        return false;
+    }
+
 private:
     static constexpr qsizetype kObjectsInTurn = 4;
 
+    bool heardNow() const {
+        if (QGuiApplication::applicationState() != Qt::ApplicationActive) {
+            return true;
+        }
+        // A box shows as a modal window before the desktop makes it active.
+        const QWidget* question = QApplication::activeModalWidget();
+        return window_.isActiveWindow() && (question == nullptr || question == &window_);
+    }
+
+    // Queued: the window's activation, and the focus move it makes, are told first.
+    void tellHeld() {
+        if (!pending_.isEmpty() && heardNow()) {
+            QMetaObject::invokeMethod(
+                this, [this] { tell(); }, Qt::QueuedConnection);
+        }
+    }
+
     // A screen reader speaks a notification as it comes to show.
     void tell() {
+        if (pending_.isEmpty() || !heardNow()) {
+            return;
+        }
         QStringList texts;
         for (const Told& told : std::as_const(pending_)) {
             texts.append(told.text);
@@ -82,11 +120,20 @@ private:
             objects_.append(new NotificationObject(&window_));
         }
         latest_ = objects_.at(toldCount_++ % kObjectsInTurn);
-        latest_->text = texts.join('\n');
-        if (QAccessible::isActive()) {
-            QAccessibleEvent event(latest_, QAccessible::ObjectShow);
-            QAccessible::updateAccessibility(&event);
+        const QString told = texts.join('\n');
+        const bool renamed = !latest_->text.isEmpty() && latest_->text != told;
+        latest_->text = told;
+        if (!QAccessible::isActive()) {
+            return;
         }
+        // A screen reader keeps the name it read of an object until it hears that the name
+        // changed: an object told again with another text says so before it shows.
+        if (renamed) {
+            QAccessibleEvent named(latest_, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&named);
+        }
+        QAccessibleEvent shown(latest_, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
     }
 
     struct Told {

@@ -13,8 +13,10 @@ namespace Announcement {
 // one handler runs are spoken together, in the order told, once it returns or pauses with the
 // event loop running (a timed pause: what shows during it is heard during it), after what the
 // screen reader says of a focus move the handler made; a control that told twice meanwhile is
-// heard with its last text. Nothing is told of a control that does
-// not show, nor of an empty text, nor while no assistive technology listens.
+// heard with its last text. What is told while a question the handler asked (a message box, an
+// input box, another window of the program) holds the keyboard, or as it closes, is heard once
+// the window is active again, after the screen reader has presented it anew. Nothing is told of a
+// control that does not show, nor of an empty text, nor while no assistive technology listens.
 void announce(QWidget& control, const QString& text);
 
 // The window's notification object that told last; null before the first.

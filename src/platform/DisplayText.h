@@ -23,4 +23,11 @@ inline QString longDate(const QDate& date) {
     return QLocale(QLocale::English).toString(date, "MMMM d, yyyy");
 }
 
+// A day as a screen reader reads it wherever a month's days are walked by keys: "Saturday,
+// December 12, 2026".
+inline QString weekdayAndDate(const QDate& date) {
+    return QLocale(QLocale::English).dayName(date.dayOfWeek(), QLocale::LongFormat) + ", " +
+           longDate(date);
+}
+
 } // namespace DisplayText

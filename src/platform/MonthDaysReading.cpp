@@ -80,10 +80,7 @@ QString MonthDaysReading::cellText(int row, int col) const {
         }
         return {};
     }
-    // Read as the program writes a date everywhere: "Saturday, December 12, 2026".
-    const QDate date = dateAt(row, col);
-    return english.dayName(date.dayOfWeek(), QLocale::LongFormat) + ", " +
-           DisplayText::longDate(date);
+    return DisplayText::weekdayAndDate(dateAt(row, col));
 }
 
 bool MonthDaysReading::cellSelected(int row, int col) const {

@@ -1,12 +1,16 @@
 #include "Announcement.h"
 #include "AccessibilityEvents.h"
+#include "DesktopKeyboard.h"
 #include "Panel3D.h"
 #include "ScreenReader.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -90,6 +94,92 @@ TEST_F(AnnouncementTest, TextsToldInQuickSuccessionAreEachHeardByAScreenReaderTh
     };
     const qsizetype children = tellScores();
     EXPECT_EQ(tellScores(), children);
+}
+
+// Where in what a screen reader was told the first event came for which found holds; -1 for none.
+qsizetype placeOf(const AccessibilityEvents& heard,
+                  const std::function<bool(const AccessibilityEvents::Event&)>& found) {
+    const QList<AccessibilityEvents::Event>& all = heard.all();
+    const auto at = std::find_if(all.begin(), all.end(), found);
+    return at == all.end() ? -1 : at - all.begin();
+}
+
+// A screen reader presents a window that gets the keyboard back anew (its name, its focused
+// control) and cuts off what it was saying: what a handler that asked a question tells of the
+// answer, told while the box shows or as it goes, is held until the window is active again and
+// told after it, once.
+TEST_F(AnnouncementTest, TextsToldOverAQuestionAreHeardOnceTheWindowIsActiveAgain) {
+    for (const bool whileTheBoxShows : {false, true}) {
+        SCOPED_TRACE(whileTheBoxShows ? "told while the box shows" : "told as the box goes");
+        heard.clear();
+        if (whileTheBoxShows) {
+            Announcement::announce(*button, "The puzzle's words");
+        }
+        askQuestionBoxOverActiveWindow();
+        ASSERT_FALSE(window.isActiveWindow());
+        Announcement::announce(*score, "Score 10");
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(heard.announcements().isEmpty());
+        giveKeyboardBack(window);
+        EXPECT_EQ(heard.announcements(),
+                  QStringList{whileTheBoxShows ? "The puzzle's words\nScore 10" : "Score 10"});
+        const qsizetype told = placeOf(heard, [](const AccessibilityEvents::Event& event) {
+            return event.role == QAccessible::Notification;
+        });
+        EXPECT_GT(told, placeOf(heard, [](const AccessibilityEvents::Event& event) {
+                      return event.type == QAccessible::DialogEnd;
+                  }));
+        EXPECT_GT(told, placeOf(heard, [this](const AccessibilityEvents::Event& event) {
+                      return event.type == QAccessible::Focus && event.object == button;
+                  }));
+    }
+}
+
+// While no window of the program has the keyboard (the person went to another program), texts
+// are told as they come: none waits for the program to get the keyboard back, a text held as a
+// box went included.
+TEST_F(AnnouncementTest, TextsAreToldAsTheyComeWhileTheProgramHasNotTheKeyboard) {
+    askQuestionBoxOverActiveWindow();
+    Announcement::announce(*button, "The puzzle's words");
+    EXPECT_TRUE(heard.announcements().isEmpty());
+    giveKeyboardToAnotherProgram();
+    EXPECT_EQ(heard.announcements(), QStringList{"The puzzle's words"});
+    heard.clear();
+    Announcement::announce(*button, "Score 10");
+    EXPECT_EQ(heard.announcements(), QStringList{"Score 10"});
+}
+
+// The notifications heard by a screen reader that reads an object's name once and keeps it until
+// it hears that the name changed, as AT-SPI clients do.
+QStringList heardKeepingNames(const AccessibilityEvents& heard) {
+    QHash<const QObject*, QString> kept;
+    QStringList told;
+    for (const AccessibilityEvents::Event& event : heard.all()) {
+        if (event.type == QAccessible::NameChanged) {
+            kept.remove(event.object.data());
+        } else if (event.type == QAccessible::ObjectShow &&
+                   event.role == QAccessible::Notification) {
+            if (!kept.contains(event.object.data())) {
+                kept.insert(event.object.data(), event.name);
+            }
+            told.append(kept.value(event.object.data()));
+        }
+    }
+    return told;
+}
+
+// The window tells its texts on a few notification objects in turn: each text is heard as told
+// by a screen reader that keeps the names it read, an object told again with the text it had
+// included.
+TEST_F(AnnouncementTest, EveryTextIsHeardByAScreenReaderThatKeepsTheNamesItRead) {
+    const QStringList texts = {"Score 10", "Score 20", "Score 30", "Score 40", "Score 10",
+                               "Score 50", "Score 60", "Score 70", "Score 80", "Score 90"};
+    for (const QString& text : texts) {
+        Announcement::announce(*button, text);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(heard.announcements(), texts);
+    EXPECT_EQ(heardKeepingNames(heard), texts);
 }
 
 // A panel named for what it is reads that as its description while it shows text: a screen

@@ -1,6 +1,7 @@
 #include "CalendarPageReading.h"
 
 #include "CalendarMakerWindow.h"
+#include "DisplayText.h"
 #include "MonthCalendarPage.h"
 #include "PrintPreview.h"
 
@@ -78,7 +79,11 @@ QString CalendarPageReading::cellText(int row, int col) const {
         return MonthCalendarPage::weekdayHeading(col);
     }
     const int day = window_.BuiltMonth.rows.at(row - 1).at(std::size_t(col));
-    return day == 0 ? QString() : QString::number(day);
+    if (day == 0) {
+        return {};
+    }
+    const QDate chosen = window_.ChosenDate.date();
+    return DisplayText::weekdayAndDate(QDate(chosen.year(), chosen.month(), day));
 }
 
 QRect CalendarPageReading::cellRect(int row, int col) const {

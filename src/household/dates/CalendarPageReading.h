@@ -7,10 +7,12 @@
 class CalendarMakerWindow;
 
 // The calendar maker's page as a screen reader reads it: a table of the month's weeks with the
-// weekday headings as column headers, each day a cell, and the current cell the chosen day until
-// the arrow keys move it over the page, each cell they reach told as focused (the chosen day stays
-// as it is). A page built anew starts again at its chosen day. The page's title is the table's
-// name, given by the window.
+// weekday headings as column headers, each day a cell read by its weekday and date ("Monday,
+// July 4, 2005") and each blank box of the weeks as empty, and the current cell the chosen day
+// until the arrow keys move it over the page, each cell they reach told as focused (the chosen
+// day stays as it is). Read as a pane of cells, as a month calendar's days are, so that a screen
+// reader moving up or down a week reads the day reached, not the week. A page built anew starts
+// again at its chosen day. The page's title is the table's name, given by the window.
 class CalendarPageReading : public TableReading {
 public:
     // Reads the window's page, and moves its current cell by the arrow keys pressed on it.
@@ -29,6 +31,7 @@ public:
     QRect cellRect(int row, int col) const override;
     bool cellInView(int row, int col) const override;
     QPoint currentCell() const override;
+    QAccessible::Role role() const override { return QAccessible::Pane; }
 
 private:
     const CalendarMakerWindow& window_;

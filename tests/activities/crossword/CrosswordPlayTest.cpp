@@ -1,6 +1,7 @@
 #include "CrosswordWindowFixture.h"
 
 #include "AccessibilityEvents.h"
+#include "DesktopKeyboard.h"
 #include "EntryCells.h"
 #include "MinimiseAndRestore.h"
 #include "NumberedCellCycle.h"
@@ -761,6 +762,40 @@ TEST_F(CrosswordPlayTest, GivingUpWritesEveryAnswerAndEndsThePuzzle) {
     EXPECT_EQ(QApplication::focusWidget(), window->startButton);
     EXPECT_EQ(window->EntryLock, 1);
     EXPECT_EQ(services.program.PrintSettings.PrintFontColour, SharedValue(QString()));
+}
+
+// The question asked on giving up goes as a real box goes: the window has the keyboard back only
+// a moment after it. A screen reader presents the window anew then, cutting off what it was
+// saying: the answers are told once the window is active again, after its focus.
+TEST_F(CrosswordPlayTest, GivingUpTellsTheAnswersOnceTheWindowIsActiveAgain) {
+    AccessibilityEvents heard;
+    playPuzzle(kPuzzle);
+    fake.dialogs.answers = {Dialogs::Answer::Yes};
+    fake.dialogs.onShow = [](const Dialogs::Message&) { askQuestionBoxOverActiveWindow(); };
+    window->viewPuzzleWordsAction->trigger();
+    settle();
+    EXPECT_EQ(lettersOf(1, 1), answers(1)[0]);
+    const QString toldBefore = heard.announcements().join(" | ");
+    EXPECT_FALSE(toldBefore.contains("puzzle's words")) << toldBefore.toStdString();
+    heard.clear();
+
+    giveKeyboardBack(*window);
+    const QStringList told = heard.announcements();
+    ASSERT_EQ(told.size(), 1) << told.join(" | ").toStdString();
+    EXPECT_TRUE(told[0].startsWith("The puzzle's words in its 8 rows by 13 columns: 7 - Across " +
+                                   answers(1)[0]))
+        << told[0].toStdString();
+    EXPECT_TRUE(told[0].endsWith("\nNext Puzzle Button")) << told[0].toStdString();
+    // After the focus the window gives back, which a screen reader presents with the window.
+    const QList<AccessibilityEvents::Event>& all = heard.all();
+    const auto focus = std::find_if(
+        all.begin(), all.end(), [](const auto& event) { return event.type == QAccessible::Focus; });
+    const auto answersTold = std::find_if(all.begin(), all.end(), [](const auto& event) {
+        return event.role == QAccessible::Notification;
+    });
+    ASSERT_NE(focus, all.end());
+    EXPECT_EQ(focus->object, window->startButton);
+    EXPECT_LT(focus, answersTold);
 }
 
 TEST_F(CrosswordPlayTest, DecliningToGiveUpKeepsTheResultsAndTheListInUse) {

@@ -72,14 +72,16 @@ TEST_F(CalendarMakerWindowTest, OpensOnTodaysMonth) {
 }
 
 // A screen reader reads the page as a table named by its title: the weekday headings head its
-// columns, each day is a cell where the page shows it, and the chosen day is the current cell.
+// columns, each day is a cell read by its weekday and date where the page shows it, and the chosen
+// day is the current cell. The page reads as a pane of those cells, not as a table, whose whole
+// row a screen reader reads at each new row ("3. 4. 5. 6. 7. 8. 9." for the day a key reached).
 TEST_F(CalendarMakerWindowTest, ScreenReaderReadsThePageAsATableOfTheMonth) {
     open();
     window->monthView->setSelectedDate(QDate(2005, 7, 4)); // July 2005 begins on a Friday
     settle();
 
     QAccessibleInterface* page = QAccessible::queryAccessibleInterface(window->calendarPage);
-    EXPECT_EQ(page->role(), QAccessible::Table);
+    EXPECT_NE(page->role(), QAccessible::Table);
     EXPECT_EQ(page->text(QAccessible::Name), "July 2005");
     QAccessibleTableInterface* table = page->tableInterface();
     ASSERT_NE(table, nullptr);
@@ -90,13 +92,14 @@ TEST_F(CalendarMakerWindowTest, ScreenReaderReadsThePageAsATableOfTheMonth) {
         EXPECT_EQ(table->columnDescription(column), weekdays[column]);
     }
     QAccessibleInterface* first = table->cellAt(0, 5);
-    EXPECT_EQ(first->text(QAccessible::Name), "1");
+    EXPECT_EQ(first->text(QAccessible::Name), "Friday, July 1, 2005");
+    EXPECT_EQ(first->role(), QAccessible::Cell);
     EXPECT_EQ(first->tableCellInterface()->columnHeaderCells().at(0)->text(QAccessible::Name),
               "Fri");
     EXPECT_EQ(table->cellAt(0, 4)->text(QAccessible::Name), "");
-    EXPECT_EQ(table->cellAt(5, 0)->text(QAccessible::Name), "31");
+    EXPECT_EQ(table->cellAt(5, 0)->text(QAccessible::Name), "Sunday, July 31, 2005");
     EXPECT_EQ(page->focusChild(), table->cellAt(1, 1));
-    EXPECT_EQ(page->focusChild()->text(QAccessible::Name), "4");
+    EXPECT_EQ(page->focusChild()->text(QAccessible::Name), "Monday, July 4, 2005");
     // Each cell lies on the page shown, the weeks in order down it.
     const QRect shown = page->rect();
     EXPECT_TRUE(readAsShowing(first));
@@ -108,12 +111,12 @@ TEST_F(CalendarMakerWindowTest, ScreenReaderReadsThePageAsATableOfTheMonth) {
     settle();
     EXPECT_EQ(page->text(QAccessible::Name), "February 2026");
     EXPECT_EQ(table->rowCount(), 4);
-    EXPECT_EQ(page->focusChild()->text(QAccessible::Name), "14");
+    EXPECT_EQ(page->focusChild()->text(QAccessible::Name), "Saturday, February 14, 2026");
 }
 
 // The arrow keys on the page move its current cell from the chosen day, each cell reached told
-// as focused, never onto the weekday headings nor off the weeks; the chosen day stays, and a
-// page built anew starts again at it.
+// as focused by its weekday and date, never onto the weekday headings nor off the weeks; the
+// chosen day stays, and a page built anew starts again at it.
 TEST_F(CalendarMakerWindowTest, ArrowKeysOnThePageReadItsCells) {
     open();
     window->monthView->setSelectedDate(QDate(2005, 7, 4)); // July 2005 begins on a Friday
@@ -129,16 +132,21 @@ TEST_F(CalendarMakerWindowTest, ArrowKeysOnThePageReadItsCells) {
         settle();
         QStringList told;
         for (const AccessibilityEvents::Event& move : heard.focusMoves()) {
-            told.append(move.object == window->calendarPage ? move.name : "elsewhere");
+            told.append(move.object != window->calendarPage ? "elsewhere"
+                        : move.role != QAccessible::Cell    ? "not a cell"
+                                                            : move.name);
         }
         return told;
     };
     EXPECT_EQ(toldAfter({Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up, Qt::Key_Up}),
-              (QStringList{"5", "12", "11", "4", ""}));
+              (QStringList{"Tuesday, July 5, 2005", "Tuesday, July 12, 2005",
+                           "Monday, July 11, 2005", "Monday, July 4, 2005", ""}));
     EXPECT_EQ(toldAfter({Qt::Key_Up}), QStringList{});
-    EXPECT_EQ(toldAfter({Qt::Key_Left, Qt::Key_Left, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down,
-                         Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}),
-              (QStringList{"", "3", "10", "17", "24", "31"}));
+    EXPECT_EQ(
+        toldAfter({Qt::Key_Left, Qt::Key_Left, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down,
+                   Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}),
+        (QStringList{"", "Sunday, July 3, 2005", "Sunday, July 10, 2005", "Sunday, July 17, 2005",
+                     "Sunday, July 24, 2005", "Sunday, July 31, 2005"}));
     EXPECT_EQ(window->monthView->selectedDate(), QDate(2005, 7, 4));
     EXPECT_EQ(window->calendarPage->hasFocus(), true);
 
@@ -147,7 +155,7 @@ TEST_F(CalendarMakerWindowTest, ArrowKeysOnThePageReadItsCells) {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(window->calendarPage)
                   ->focusChild()
                   ->text(QAccessible::Name),
-              "20");
+              "Wednesday, July 20, 2005");
 }
 
 TEST_F(CalendarMakerWindowTest, RemovedTopToolbarIsHiddenAndNothingElseChanges) {
