@@ -79,6 +79,19 @@ std::optional<NamedPaper> namedPaperOf(const PageGeometry& page) {
     return nearest;
 }
 
+// A page's paper as Page Setup defines it: upright, turned for a page wider than tall.
+QSizeF uprightPaperOf(const PageGeometry& page) {
+    return page.width > page.height ? QSizeF(page.height, page.width)
+                                    : QSizeF(page.width, page.height);
+}
+
+// A length Page Setup gave back in unit, or the one it was shown if it came back as shown: the
+// dialog shows each length to two places of its unit and gives back what it shows.
+double keptIfShown(double back, double shown, int unit) {
+    const double halfShownStep = 0.005 * twipsPer(unit);
+    return std::abs(back - shown) <= halfShownStep * (1 + 1e-9) ? shown : back;
+}
+
 } // namespace
 
 QPageLayout pageLayoutOf(const PageGeometry& page) {
@@ -88,13 +101,11 @@ QPageLayout pageLayoutOf(const PageGeometry& page) {
     if (const std::optional<NamedPaper> named = namedPaperOf(page)) {
         return QPageLayout(named->size, named->orientation, margins, unit);
     }
-    const bool landscape = page.width > page.height;
-    const QSizeF portrait =
-        landscape ? QSizeF(page.height, page.width) : QSizeF(page.width, page.height);
-    const QPageSize custom(portrait / PrintUnits::kTwipsPerPoint, QPageSize::Point, QString(),
-                           QPageSize::ExactMatch);
-    return QPageLayout(custom, landscape ? QPageLayout::Landscape : QPageLayout::Portrait, margins,
-                       unit);
+    const QPageSize custom(uprightPaperOf(page) / PrintUnits::kTwipsPerPoint, QPageSize::Point,
+                           QString(), QPageSize::ExactMatch);
+    return QPageLayout(custom,
+                       page.width > page.height ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       margins, unit);
 }
 
 PageGeometry pageGeometryOf(const QPageLayout& layout) {
@@ -110,6 +121,30 @@ PageGeometry pageGeometryOf(const QPageLayout& layout) {
     const QMarginsF margins = layout.margins() * twipsPer(layout.units());
     return PageGeometry{paper.width(), paper.height(),  margins.left(),
                         margins.top(), margins.right(), margins.bottom()};
+}
+
+PageGeometry pageGeometryOf(const QPageLayout& layout, const PageGeometry& shown) {
+    PageGeometry page = pageGeometryOf(layout);
+    const int marginUnit = layout.units();
+    page.left = keptIfShown(page.left, shown.left, marginUnit);
+    page.top = keptIfShown(page.top, shown.top, marginUnit);
+    page.right = keptIfShown(page.right, shown.right, marginUnit);
+    page.bottom = keptIfShown(page.bottom, shown.bottom, marginUnit);
+    if (layout.pageSize().id() != QPageSize::Custom) {
+        return page; // a listed paper is its own size
+    }
+    // The custom paper's sides, compared upright: turning the page keeps the paper.
+    const int paperUnit = layout.pageSize().definitionUnits();
+    const QSizeF back = listedSize(layout.pageSize());
+    const QSizeF was = uprightPaperOf(shown);
+    QSizeF paper(keptIfShown(back.width(), was.width(), paperUnit),
+                 keptIfShown(back.height(), was.height(), paperUnit));
+    if (layout.orientation() == QPageLayout::Landscape) {
+        paper.transpose();
+    }
+    page.width = paper.width();
+    page.height = paper.height();
+    return page;
 }
 
 Printer::Job printJobOf(const PrintDocument& document, const QString& title) {

@@ -271,15 +271,17 @@ QImage PrintPreview::pagePicture(int page, double dotsPerInch) const {
 }
 
 bool PrintPreview::pageSetup(Dialogs& dialogs) {
-    QPageLayout chosen = pageLayoutOf(layout_.page());
+    PageGeometry shown = layout_.page();
+    QPageLayout chosen = pageLayoutOf(shown);
     while (printer_.pageSetup(chosen, window())) {
-        const PageGeometry page = pageGeometryOf(chosen);
+        const PageGeometry page = pageGeometryOf(chosen, shown);
         const std::optional<QString> shortOfRoom = ReadableRoom::shortOfRoom(page);
         if (!shortOfRoom) {
             layout_.setPage(page);
             return true;
         }
         dialogs.message({*shortOfRoom, QStringLiteral("Page Setup"), Dialogs::Icon::Exclamation});
+        shown = page; // shown again as refused
     }
     return false;
 }
