@@ -78,8 +78,9 @@ bool isDate(const QByteArray& text) {
     return dayFrom > 0 && text.at(dayFrom - 1) == ' ' && text.indexOf(" - ") > 0;
 }
 
-// An item stands on the first line of a row, a date or nothing on the other two: what a file has
-// lost or gained of whole lines is found by what its fields hold.
+// An item stands on the first line of a row, a date or nothing on the other two, as the window
+// writes them unless a person typed otherwise: where a file lost or gained whole lines, what its
+// fields hold hints where they stood.
 bool fitsGridLine(qsizetype place, const QByteArray& field) {
     const QByteArray text = field.trimmed();
     return text.isEmpty() || (place == 0) != isDate(text);

@@ -21,10 +21,13 @@
 // one, a control character such as a zero byte or a line feed typed inside the field, a line end
 // turned into another control character, a lone CR or two printable bytes) spoils only its own
 // field, and where zero bytes hid lines, or lines were deleted or inserted, the fields after them
-// are placed by the number of lines the grid file always has and by what its lines hold (an item,
-// then two dates); a field whose line cannot be known is never shown as if it were in place: its
-// row is named in the fault. What is wrong with a file
-// that is not whole lines of its format is told in the fault of what is read.
+// are placed by the number of lines the grid file always has and, where it has more or fewer, by
+// what its lines hold (an item, then two dates); a field whose line cannot be known is never shown
+// as if it were in place: its row is named in the fault. A grid file of its 1,500 lines, each as
+// written, is read as it stands, with no fault, whatever its cells hold (an item that reads like
+// a date, any text typed into a date cell, dates whose item was cleared): it is what the window
+// writes. What is wrong with a file that is not whole lines of its format is told in the fault of
+// what is read.
 namespace ToDoFiles {
 
 inline constexpr const char* kGridFile = "TODOActv.FIL";

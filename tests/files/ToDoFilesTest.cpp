@@ -308,7 +308,8 @@ TEST(ToDoGridFile, LinesHiddenUnderZerosAreNeverGuessed) {
 // line typed in, a CR LF turned into two letters. A line feed between a field's quotes stays in
 // that field and CR LF made printable still ends its line, so no field moves and only that line is
 // named; a line deleted or inserted moves the fields after it, which are placed back by what
-// they hold and named from the place the damage can have been.
+// they hold and named from the place the damage can have been. As many deleted as inserted leave
+// all the lines of a list: nothing tells them from what a person typed, and no field moves.
 TEST(ToDoGridFile, WhatATextEditorDoesToALineMovesNoFieldOfARowNotNamed) {
     std::vector<ToDoRow> rows;
     for (int row = 1; row <= 30; ++row) {
@@ -347,6 +348,7 @@ TEST(ToDoGridFile, WhatATextEditorDoesToALineMovesNoFieldOfARowNotNamed) {
         QString fault;
         QList<int> unsureRows;
         std::vector<std::pair<int, ToDoRow>> shown; // rows shown otherwise than written
+        bool asTheyStand = false;                   // every row shown as the file's lines stand
     } cases[] = {
         {"a line feed typed for a blank",
          edited(written.indexOf("Item 5 wash") + 6, 1, "\n"),
@@ -384,18 +386,29 @@ TEST(ToDoGridFile, WhatATextEditorDoesToALineMovesNoFieldOfARowNotNamed) {
          "rows 12 to 500 may be out of place",
          rowsFrom(12),
          {}},
-        // Whole lines, as many as a list has: what the fields hold finds them, and names the
-        // rows from there, as which of two dates stands where is not known.
+        // Lines deleted and inserted as many leave a list of all its lines, each as written, as
+        // the window can write it: read as the lines stand, whatever its cells hold.
         {"row 10's to-do date deleted and a line typed after row 30",
          moved(lineAt(29), lineAt(91), "\"Call the bank\"\r\n"),
-         "rows 10 to 500 may be out of place",
-         rowsFrom(10),
-         {{10, {rows[9].item, rows[9].actualDate, ""}}, {31, {"Call the bank", "", ""}}}},
+         "",
+         {},
+         {},
+         true},
         {"row 5's to-do date moved below row 8",
          moved(lineAt(14), lineAt(25), written.mid(lineAt(14), lineAt(15) - lineAt(14))),
-         "rows 5 to 500 may be out of place",
-         rowsFrom(5),
-         {{5, {rows[4].item, "", ""}}, {8, {rows[7].item, rows[7].actualDate, rows[4].toDoDate}}}},
+         "",
+         {},
+         {},
+         true},
+        // Damaged besides, such a list still shows its lines where they stand, and names the
+        // rows from where what they hold says lines may have moved.
+        {"row 10's to-do date deleted, a line typed after row 30 and Enter typed in item 5",
+         moved(lineAt(29), lineAt(91), "\"Call the bank\"\r\n")
+             .replace(written.indexOf("Item 5 wash") + 6, 1, "\n"),
+         "line 13 (row 5) holds a control character; rows 10 to 500 may be out of place",
+         rowsFrom(10),
+         {},
+         true},
         // A text typed where a date stands is the person's own: taken as written.
         {"a text typed for an actual date",
          edited(lineAt(9), lineAt(10) - lineAt(9), "\"done\"\r\n"),
@@ -413,6 +426,13 @@ TEST(ToDoGridFile, WhatATextEditorDoesToALineMovesNoFieldOfARowNotNamed) {
             ToDoRow expected = row <= 30 ? rows[std::size_t(row - 1)] : ToDoRow{};
             for (const auto& [shownRow, shown] : test.shown) {
                 expected = shownRow == row ? shown : expected;
+            }
+            if (test.asTheyStand) {
+                const QList<QByteArray> lines = test.bytes.split('\r');
+                const auto field = [&](int line) {
+                    return ToDoFiles::cellText(QString::fromLatin1(lines.value(line)));
+                };
+                expected = {field(row * 3 - 3), field(row * 3 - 2), field(row * 3 - 1)};
             }
             const ToDoRow& read = grid.rows[std::size_t(row - 1)];
             EXPECT_EQ(
