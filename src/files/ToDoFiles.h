@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileSave.h"
 #include "ToDoRow.h"
 
 #include <QByteArray>
@@ -70,8 +71,11 @@ QByteArray writeNames(const QStringList& names);
 
 // Copies a damaged file beside itself, byte for byte, before a save replaces it: under its name
 // followed by ".damaged", or ".damaged2", ".damaged3" and so on when that name holds other bytes
-// already. A copy of the same bytes kept earlier is kept once. The kept copy's name, or nothing
-// when no copy could be made (a full disk, a folder that cannot be written).
+// already. A copy of the same bytes kept earlier is kept once. The copy is saved as every file is
+// (FileSave), with the original's permissions. The kept copy's name, or nothing when no copy could
+// be made (a full disk, a folder that cannot be written), which leaves nothing under its name.
+// steps: the save's steps, which a test stands in for.
 std::optional<QString> keepDamaged(const QString& path);
+std::optional<QString> keepDamaged(const QString& path, const FileSave::Steps& steps);
 
 } // namespace ToDoFiles

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 QByteArray emptyLines(int count) {
@@ -592,6 +594,76 @@ TEST(ToDoDamagedFile, IsKeptBesideItselfWithoutOverwritingAnEarlierCopy) {
     {
         const FullDisk full(2);
         EXPECT_EQ(ToDoFiles::keepDamaged(path), std::nullopt);
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 3)
+        << "a copy that could not be kept leaves nothing beside";
+}
+
+// The save's steps as the real ones take them, recorded, one of them made to fail.
+class RecordedSteps : public FileSave::Steps {
+public:
+    explicit RecordedSteps(QString failing = {}) : failing_(std::move(failing)) {}
+
+    bool write(QFile& copy, const QByteArray& bytes) const override {
+        return take("write") && Steps::write(copy, bytes);
+    }
+    bool flush(QFile& copy) const override { return take("flush") && Steps::flush(copy); }
+    bool sync(QFile& copy) const override { return take("sync") && Steps::sync(copy); }
+    bool rename(const QString& copy, const QString& file) const override {
+        return take("rename") && Steps::rename(copy, file);
+    }
+
+    QStringList taken() const { return taken_; }
+
+private:
+    bool take(const QString& step) const {
+        taken_.append(step);
+        return step != failing_;
+    }
+
+    QString failing_;
+    mutable QStringList taken_;
+};
+
+// The kept copy is what a save replaced the original with may outlive: it is saved as every file
+// is, synced before it takes its name and its folder after, and no more open to others than the
+// original was. A step that fails leaves no copy, not even an empty one.
+TEST(ToDoDamagedFile, IsSavedAsEveryFileIsWithTheOriginalsPermissions) {
+    const QByteArray damaged = "\"Bank\r\n\"\"\r\n";
+    for (const mode_t mode : {0600, 0640, 0664, 0444}) {
+        SCOPED_TRACE("mode " + QString::number(mode, 8).toStdString());
+        QTemporaryDir folder;
+        const QString path = folder.filePath("TODOActv.FIL");
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(damaged);
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+        RecordedSteps steps;
+        EXPECT_EQ(ToDoFiles::keepDamaged(path, steps), "TODOActv.FIL.damaged");
+        EXPECT_EQ(steps.taken().join(", ").toStdString(), "write, flush, sync, rename");
+        QFile kept(path + ".damaged");
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), damaged);
+        struct stat keptStat {};
+        ASSERT_EQ(::stat(QFile::encodeName(kept.fileName()).constData(), &keptStat), 0);
+        // The owner may write it, as a save needs; nobody else more than the original allows.
+        EXPECT_EQ(keptStat.st_mode & 07777, mode | S_IWUSR);
+    }
+    for (const char* failing : {"write", "flush", "sync", "rename"}) {
+        SCOPED_TRACE(failing);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("TODOActv.FIL");
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(damaged);
+        }
+        RecordedSteps steps(failing);
+        EXPECT_EQ(ToDoFiles::keepDamaged(path, steps), std::nullopt);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{"TODOActv.FIL"});
     }
 }
 
