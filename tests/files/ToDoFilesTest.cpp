@@ -91,6 +91,13 @@ TEST(ToDoGridFile, DamagedFilesReadLineByLineAndSayWhatIsWrong) {
          {"Bank", "Monday", ""},
          {"Tax", "", ""},
          controlLine},
+        // Only a file's first bytes can be an editor's mark: one before a later line is damage,
+        // which moves no field.
+        {"a byte-order mark before a line",
+         "\"Bank\"\r\n\xEF\xBB\xBF\"Monday - Jan 5, 04\"\r\n\"\"\r\n\"Tax\"\r\n\"\"\r\n\"\"\r\n",
+         {"Bank", "\u00ef\u00bb\u00bfMonday - Jan 5, 04", ""},
+         {"Tax", "", ""},
+         quoteLine},
         {"a tab and a quote missing",
          "\"Bank\"\r\n\"a\tb\r\n\"\"\r\n",
          {"Bank", "ab", ""},
