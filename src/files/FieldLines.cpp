@@ -286,15 +286,19 @@ private:
         return fields;
     }
 
-    // A file of linesWritten lines may have had lines deleted or inserted, whatever its count:
-    // its fields are placed again by what they hold (FieldPlacing). One that has all its lines as
-    // written is left as it is unless lines moved put its fields back.
+    // A file of linesWritten lines that has more or fewer may have had lines deleted or inserted
+    // before its end: its fields are placed again by what they hold (FieldPlacing). One that has
+    // them all is never moved, as what a field holds is what a person typed, anywhere: read as
+    // it stands when each line is as written, whatever its fields hold, else with the rows named
+    // from where a placing by what they hold would move its fields.
     void realign() {
         if (!rows_.fits || linesWritten_ == 0 || pieces_.empty() || rows_.linesPerRow < 2) {
             return;
         }
         const qsizetype missing = linesWritten_ - read_.count;
-        const bool asWritten = missing == 0 && looksWritten();
+        if (missing == 0 && looksWritten()) {
+            return;
+        }
         // A file whose last line is cut off may have lost any number of lines there.
         const bool cutOff = missing > 0 && (!pieces_.back().closed || !trail_.lineEnd());
         const std::vector<Field> fields = fieldsOfLines();
@@ -304,13 +308,7 @@ private:
             placings.push_back(field.placing);
         }
         const FieldPlacing::Placing placing =
-            FieldPlacing::place(placings, missing, cutOff, rows_.linesPerRow, keep_, asWritten);
-        if (asWritten && std::equal(placings.begin(), placings.end(), placing.lines.begin(),
-                                    [](const FieldPlacing::Field& field, qsizetype line) {
-                                        return field.line == line;
-                                    })) {
-            return;
-        }
+            FieldPlacing::place(placings, missing, cutOff, rows_.linesPerRow, keep_);
         // Zeros that can have hidden more lines than were taken as hidden there: where lines
         // were deleted or inserted too, the count of lines, which said how many they hid, tells
         // nothing from them on. From the first such zeros when the file has lines more or fewer,
@@ -335,6 +333,9 @@ private:
         }
         if (placing.unsureFrom) {
             unsureFrom(*placing.unsureFrom);
+        }
+        if (missing == 0) {
+            return;
         }
         for (std::size_t index = 0; index < fields.size(); ++index) {
             for (std::size_t piece = fields[index].first; piece < fields[index].last; ++piece) {

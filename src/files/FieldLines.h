@@ -25,12 +25,14 @@
 // lines, every line whose field depends on that is told as unsure.
 //
 // A whole line deleted or inserted leaves no trace where it was; a file of a fixed number of lines
-// then has too few or too many, or, with as many deleted as inserted, fields where they cannot
-// stand (an item under a date), and what its fields hold (Rows) tells where they stand again: the
+// then has too few or too many, and what its fields hold (Rows) tells where they stand again: the
 // fields after the place that fits them best are moved back by the lines missing or extra, and
-// every line from the first place the damage can have been is told as unsure. A file that has all
-// its lines as written is read as it is unless lines moved put more of its fields back than a
-// person can have typed out of place (FieldPlacing).
+// every line from the first place the damage can have been is told as unsure (FieldPlacing). A
+// file that has all its lines is never moved: what a field holds is only a hint, for a person may
+// type any text anywhere. One whose lines are each as written is read as it stands, whatever its
+// fields hold, as the program writes it (as many lines deleted as inserted by hand cannot be told
+// from it); a damaged one names the lines from where what its fields hold says lines may have
+// moved.
 namespace FieldLines {
 
 struct Read {

@@ -8,23 +8,18 @@ namespace FieldPlacing {
 namespace {
 
 // Costs: the fields that stand where they cannot, then the lines deleted and the fields left out,
-// then the texts left out. In a file as written a field out of place costs one and a half lines
-// moved: more than one text typed, less than two fields one line moved puts back.
+// then the texts left out.
 constexpr qint64 kMisfit = 1 << 24;
 constexpr qint64 kMove = 1 << 12;
-constexpr qint64 kTypedMisfit = kMove * 3 / 2;
-// Every cost but the texts left out is a whole number of these.
-constexpr qint64 kStep = kMove / 2;
 constexpr qint64 kNever = std::numeric_limits<qint64>::max() / 4;
 
 class Placer {
 public:
     Placer(const std::vector<Field>& fields, qsizetype missing, bool cutOff, qsizetype linesPerRow,
-           qsizetype keep, bool asWritten)
+           qsizetype keep)
         : fields_(fields), missing_(missing), cutOff_(cutOff), period_(linesPerRow), keep_(keep),
-          misfit_(asWritten ? kTypedMisfit : kMisfit), offsets_(std::size_t(2 * linesPerRow - 1)),
-          none_(std::size_t(linesPerRow - 1)), deleted_(missing < 0 ? 2 * kMove : kMove),
-          inserted_(missing > 0 ? 2 * kMove : kMove) {}
+          offsets_(std::size_t(2 * linesPerRow - 1)), none_(std::size_t(linesPerRow - 1)),
+          deleted_(missing < 0 ? 2 * kMove : kMove), inserted_(missing > 0 ? 2 * kMove : kMove) {}
 
     Placing run() {
         costAhead();
@@ -48,7 +43,7 @@ private:
         return line < keep_ && (line < 0 || (fields_[field].fitsAt >> (line % period_) & 1) == 0);
     }
     qint64 placed(std::size_t field, std::size_t offset) const {
-        return misfits(field, lineAt(field, offset)) ? misfit_ : 0;
+        return misfits(field, lineAt(field, offset)) ? kMisfit : 0;
     }
     qint64 leftOut(std::size_t field) const {
         return inserted_ + (fields_[field].holdsText ? 1 : 0);
@@ -103,7 +98,7 @@ private:
     // Whether a placing that moves here costs no more than the best; for what is unsure, a text
     // left out counts no more than an empty field.
     bool asGood(qint64 cost, bool textsCount) const {
-        return textsCount ? cost == best_ : cost / kStep == best_ / kStep;
+        return textsCount ? cost == best_ : cost / kMove == best_ / kMove;
     }
     bool deleting(std::size_t field, std::size_t offset, qint64 spent,
                   bool textsCount = true) const {
@@ -178,7 +173,6 @@ private:
     bool cutOff_;
     qsizetype period_;
     qsizetype keep_;
-    qint64 misfit_;
     // Offsets from -(period_ - 1) to period_ - 1 lines, stored from 0; none_ is no move.
     std::size_t offsets_;
     std::size_t none_;
@@ -194,8 +188,8 @@ private:
 } // namespace
 
 Placing place(const std::vector<Field>& fields, qsizetype missing, bool cutOff,
-              qsizetype linesPerRow, qsizetype keep, bool asWritten) {
-    return Placer(fields, missing, cutOff, linesPerRow, keep, asWritten).run();
+              qsizetype linesPerRow, qsizetype keep) {
+    return Placer(fields, missing, cutOff, linesPerRow, keep).run();
 }
 
 } // namespace FieldPlacing

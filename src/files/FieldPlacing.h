@@ -17,13 +17,8 @@
 // What is missing or extra beyond that is taken as the file's end: whole rows, which no field can
 // tell, or lines a cut took; lines short or extra that are not whole rows count as much as a line
 // deleted or inserted elsewhere. Every line from the first field that a placing as good moves is
-// unsure. In a damaged file no field is left where it cannot stand: one that fits nowhere is left
-// out as inserted, which costs less.
-//
-// A file that has all its lines, each as written, may hold a text a person typed where a date
-// stands: a field out of place there is taken as typed, and the fields are moved only where
-// lines deleted and inserted put back more fields than they cost lines (one line moved puts back
-// at least two fields, a text typed in a date's place only one).
+// unsure. No field is left where it cannot stand: one that fits nowhere is left out as inserted,
+// which costs less.
 namespace FieldPlacing {
 
 struct Field {
@@ -43,9 +38,8 @@ struct Placing {
 };
 
 // missing: the lines the file lacks (negative: the lines it has too many); cutOff: its last line is
-// cut off, so it may have lost any number of lines there; keep: the lines whose fields count;
-// asWritten: the file has all its lines, each as written.
+// cut off, so it may have lost any number of lines there; keep: the lines whose fields count.
 Placing place(const std::vector<Field>& fields, qsizetype missing, bool cutOff,
-              qsizetype linesPerRow, qsizetype keep, bool asWritten = false);
+              qsizetype linesPerRow, qsizetype keep);
 
 } // namespace FieldPlacing

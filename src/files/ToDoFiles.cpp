@@ -3,6 +3,7 @@
 #include "BlankTrimming.h"
 #include "Cp1252.h"
 #include "FieldLines.h"
+#include "FileSave.h"
 #include "StorableText.h"
 
 #include <QFile>
@@ -78,8 +79,9 @@ bool isDate(const QByteArray& text) {
     return dayFrom > 0 && text.at(dayFrom - 1) == ' ' && text.indexOf(" - ") > 0;
 }
 
-// An item stands on the first line of a row, a date or nothing on the other two: what a file has
-// lost or gained of whole lines is found by what its fields hold.
+// An item stands on the first line of a row, a date or nothing on the other two, as the window
+// writes them unless a person typed otherwise: where a file lost or gained whole lines, what its
+// fields hold hints where they stood.
 bool fitsGridLine(qsizetype place, const QByteArray& field) {
     const QByteArray text = field.trimmed();
     return text.isEmpty() || (place == 0) != isDate(text);
@@ -125,11 +127,32 @@ private:
     qsizetype firstUnkept_ = 0;
 };
 
-bool sameBytes(const QString& path, const QString& otherPath) {
+std::optional<QByteArray> fileBytes(const QString& path) {
     QFile file(path);
-    QFile other(otherPath);
-    return file.size() == other.size() && file.open(QIODevice::ReadOnly) &&
-           other.open(QIODevice::ReadOnly) && file.readAll() == other.readAll();
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    QByteArray bytes = file.readAll();
+    return file.error() == QFileDevice::NoError ? std::optional(bytes) : std::nullopt;
+}
+
+// A kept copy is saved as every file is, so that it lasts as long as the file that replaces its
+// original, and is no more open to others than the original: an empty file of the original's
+// permissions takes the new name first, and the save, which keeps the permissions of the file it
+// replaces, writes the bytes over it. The owner may always write it, as the save needs.
+bool saveCopy(const QString& kept, const QByteArray& bytes, QFileDevice::Permissions permissions,
+              const FileSave::Steps& steps) {
+    QFile name(kept);
+    if (!name.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        return false;
+    }
+    name.close();
+    if (!QFile::setPermissions(kept, permissions | QFileDevice::WriteOwner) ||
+        !FileSave::replace(kept, bytes, steps)) {
+        QFile::remove(kept);
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -236,14 +259,25 @@ QByteArray writeNames(const QStringList& names) {
 }
 
 std::optional<QString> keepDamaged(const QString& path) {
+    return keepDamaged(path, FileSave::Steps());
+}
+
+std::optional<QString> keepDamaged(const QString& path, const FileSave::Steps& steps) {
     constexpr int kMostCopies = 99;
+    const std::optional<QByteArray> bytes = fileBytes(path);
+    if (!bytes) {
+        return std::nullopt;
+    }
     for (int copy = 1; copy <= kMostCopies; ++copy) {
         const QString kept = path + ".damaged" + (copy > 1 ? QString::number(copy) : QString());
         const QFileInfo info(kept);
         if (!info.exists() && !info.isSymLink()) {
-            return QFile::copy(path, kept) ? std::optional(info.fileName()) : std::nullopt;
+            return saveCopy(kept, *bytes, QFile::permissions(path), steps)
+                       ? std::optional(info.fileName())
+                       : std::nullopt;
         }
-        if (info.isFile() && !info.isSymLink() && sameBytes(path, kept)) {
+        if (info.isFile() && !info.isSymLink() && info.size() == bytes->size() &&
+            fileBytes(kept) == bytes) {
             return info.fileName();
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileSave.h"
 #include "ToDoRow.h"
 
 #include <QByteArray>
@@ -21,10 +22,13 @@
 // one, a control character such as a zero byte or a line feed typed inside the field, a line end
 // turned into another control character, a lone CR or two printable bytes) spoils only its own
 // field, and where zero bytes hid lines, or lines were deleted or inserted, the fields after them
-// are placed by the number of lines the grid file always has and by what its lines hold (an item,
-// then two dates); a field whose line cannot be known is never shown as if it were in place: its
-// row is named in the fault. What is wrong with a file
-// that is not whole lines of its format is told in the fault of what is read.
+// are placed by the number of lines the grid file always has and, where it has more or fewer, by
+// what its lines hold (an item, then two dates); a field whose line cannot be known is never shown
+// as if it were in place: its row is named in the fault. A grid file of its 1,500 lines, each as
+// written, is read as it stands, with no fault, whatever its cells hold (an item that reads like
+// a date, any text typed into a date cell, dates whose item was cleared): it is what the window
+// writes. What is wrong with a file that is not whole lines of its format is told in the fault of
+// what is read.
 namespace ToDoFiles {
 
 inline constexpr const char* kGridFile = "TODOActv.FIL";
@@ -67,8 +71,11 @@ QByteArray writeNames(const QStringList& names);
 
 // Copies a damaged file beside itself, byte for byte, before a save replaces it: under its name
 // followed by ".damaged", or ".damaged2", ".damaged3" and so on when that name holds other bytes
-// already. A copy of the same bytes kept earlier is kept once. The kept copy's name, or nothing
-// when no copy could be made (a full disk, a folder that cannot be written).
+// already. A copy of the same bytes kept earlier is kept once. The copy is saved as every file is
+// (FileSave), with the original's permissions. The kept copy's name, or nothing when no copy could
+// be made (a full disk, a folder that cannot be written), which leaves nothing under its name.
+// steps: the save's steps, which a test stands in for.
 std::optional<QString> keepDamaged(const QString& path);
+std::optional<QString> keepDamaged(const QString& path, const FileSave::Steps& steps);
 
 } // namespace ToDoFiles

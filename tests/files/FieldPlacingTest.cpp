@@ -20,64 +20,44 @@ std::vector<FieldPlacing::Field> fieldsOf(const std::string& kinds) {
     return fields;
 }
 
-FieldPlacing::Placing place(const std::string& kinds, bool asWritten = false) {
+FieldPlacing::Placing place(const std::string& kinds) {
     const qsizetype lines = 3 * 4;
-    return FieldPlacing::place(fieldsOf(kinds), lines - qsizetype(kinds.size()), false, 3, lines,
-                               asWritten);
+    return FieldPlacing::place(fieldsOf(kinds), lines - qsizetype(kinds.size()), false, 3, lines);
 }
 
 TEST(FieldPlacingTest, FieldsStandBackWhereWhatTheyHoldFits) {
     const struct {
         const char* name;
         std::string kinds;
-        bool asWritten;
         std::vector<qsizetype> lines;
         qsizetype moved;
         std::optional<qsizetype> unsureFrom;
     } cases[] = {
-        {"as written", "IDDIDDIDDIDD", false, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 0, {}},
+        {"as written", "IDDIDDIDDIDD", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 0, {}},
         // Row 1's to-do date deleted: which of its dates is gone is not known, so from row 1's
         // dates on the lines are unsure; the rows after stand back in place.
-        {"a date deleted", "IDIDDIDDIDD", false, {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 1, 1},
+        {"a date deleted", "IDIDDIDDIDD", {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 1, 1},
         // A line typed in before row 3 is left out.
-        {"an item inserted",
-         "IDDIDDIIDDIDD",
-         false,
-         {0, 1, 2, 3, 4, 5, -1, 6, 7, 8, 9, 10, 11},
-         -1,
-         6},
-        // Deleted and inserted as many: a file of all its lines is placed again all the same.
+        {"an item inserted", "IDDIDDIIDDIDD", {0, 1, 2, 3, 4, 5, -1, 6, 7, 8, 9, 10, 11}, -1, 6},
+        // Deleted and inserted as many: where the file has all its lines but is damaged, this
+        // names the lines from there (the reader moves no field of such a file).
         {"a date moved two rows down",
          "IDIDDIDDDIDD",
-         true,
          {0, 1, 3, 4, 5, 6, -1, 7, 8, 9, 10, 11},
          0,
          1},
-        // A text typed under a date in a file as written stays where it is, not told; a damaged
-        // file is taken to have lost a line and gained one there.
-        {"a text typed under a date, file as written",
+        // A text under a date stands where it cannot: a line inserted there and one deleted.
+        {"a text typed under a date",
          "IDIIDDIDDIDD",
-         true,
-         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
-         0,
-         {}},
-        {"a text typed under a date, file damaged",
-         "IDIIDDIDDIDD",
-         false,
          {0, 1, -1, 3, 4, 5, 6, 7, 8, 9, 10, 11},
          0,
          1},
         // A text that fits no line is left out, not shown where it cannot stand.
-        {"a text that fits nowhere",
-         "IDDIDXIDDIDD",
-         false,
-         {0, 1, 2, 3, 4, -1, 6, 7, 8, 9, 10, 11},
-         0,
-         4},
+        {"a text that fits nowhere", "IDDIDXIDDIDD", {0, 1, 2, 3, 4, -1, 6, 7, 8, 9, 10, 11}, 0, 4},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
-        const FieldPlacing::Placing placing = place(test.kinds, test.asWritten);
+        const FieldPlacing::Placing placing = place(test.kinds);
         EXPECT_EQ(placing.lines, test.lines);
         EXPECT_EQ(placing.moved, test.moved);
         EXPECT_EQ(placing.unsureFrom, test.unsureFrom);

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 QByteArray emptyLines(int count) {
@@ -89,6 +91,13 @@ TEST(ToDoGridFile, DamagedFilesReadLineByLineAndSayWhatIsWrong) {
          {"Bank", "Monday", ""},
          {"Tax", "", ""},
          controlLine},
+        // Only a file's first bytes can be an editor's mark: one before a later line is damage,
+        // which moves no field.
+        {"a byte-order mark before a line",
+         "\"Bank\"\r\n\xEF\xBB\xBF\"Monday - Jan 5, 04\"\r\n\"\"\r\n\"Tax\"\r\n\"\"\r\n\"\"\r\n",
+         {"Bank", "\u00ef\u00bb\u00bfMonday - Jan 5, 04", ""},
+         {"Tax", "", ""},
+         quoteLine},
         {"a tab and a quote missing",
          "\"Bank\"\r\n\"a\tb\r\n\"\"\r\n",
          {"Bank", "ab", ""},
@@ -308,7 +317,8 @@ TEST(ToDoGridFile, LinesHiddenUnderZerosAreNeverGuessed) {
 // line typed in, a CR LF turned into two letters. A line feed between a field's quotes stays in
 // that field and CR LF made printable still ends its line, so no field moves and only that line is
 // named; a line deleted or inserted moves the fields after it, which are placed back by what
-// they hold and named from the place the damage can have been.
+// they hold and named from the place the damage can have been. As many deleted as inserted leave
+// all the lines of a list: nothing tells them from what a person typed, and no field moves.
 TEST(ToDoGridFile, WhatATextEditorDoesToALineMovesNoFieldOfARowNotNamed) {
     std::vector<ToDoRow> rows;
     for (int row = 1; row <= 30; ++row) {
@@ -347,6 +357,7 @@ TEST(ToDoGridFile, WhatATextEditorDoesToALineMovesNoFieldOfARowNotNamed) {
         QString fault;
         QList<int> unsureRows;
         std::vector<std::pair<int, ToDoRow>> shown; // rows shown otherwise than written
+        bool asTheyStand = false;                   // every row shown as the file's lines stand
     } cases[] = {
         {"a line feed typed for a blank",
          edited(written.indexOf("Item 5 wash") + 6, 1, "\n"),
@@ -384,18 +395,29 @@ TEST(ToDoGridFile, WhatATextEditorDoesToALineMovesNoFieldOfARowNotNamed) {
          "rows 12 to 500 may be out of place",
          rowsFrom(12),
          {}},
-        // Whole lines, as many as a list has: what the fields hold finds them, and names the
-        // rows from there, as which of two dates stands where is not known.
+        // Lines deleted and inserted as many leave a list of all its lines, each as written, as
+        // the window can write it: read as the lines stand, whatever its cells hold.
         {"row 10's to-do date deleted and a line typed after row 30",
          moved(lineAt(29), lineAt(91), "\"Call the bank\"\r\n"),
-         "rows 10 to 500 may be out of place",
-         rowsFrom(10),
-         {{10, {rows[9].item, rows[9].actualDate, ""}}, {31, {"Call the bank", "", ""}}}},
+         "",
+         {},
+         {},
+         true},
         {"row 5's to-do date moved below row 8",
          moved(lineAt(14), lineAt(25), written.mid(lineAt(14), lineAt(15) - lineAt(14))),
-         "rows 5 to 500 may be out of place",
-         rowsFrom(5),
-         {{5, {rows[4].item, "", ""}}, {8, {rows[7].item, rows[7].actualDate, rows[4].toDoDate}}}},
+         "",
+         {},
+         {},
+         true},
+        // Damaged besides, such a list still shows its lines where they stand, and names the
+        // rows from where what they hold says lines may have moved.
+        {"row 10's to-do date deleted, a line typed after row 30 and Enter typed in item 5",
+         moved(lineAt(29), lineAt(91), "\"Call the bank\"\r\n")
+             .replace(written.indexOf("Item 5 wash") + 6, 1, "\n"),
+         "line 13 (row 5) holds a control character; rows 10 to 500 may be out of place",
+         rowsFrom(10),
+         {},
+         true},
         // A text typed where a date stands is the person's own: taken as written.
         {"a text typed for an actual date",
          edited(lineAt(9), lineAt(10) - lineAt(9), "\"done\"\r\n"),
@@ -413,6 +435,13 @@ TEST(ToDoGridFile, WhatATextEditorDoesToALineMovesNoFieldOfARowNotNamed) {
             ToDoRow expected = row <= 30 ? rows[std::size_t(row - 1)] : ToDoRow{};
             for (const auto& [shownRow, shown] : test.shown) {
                 expected = shownRow == row ? shown : expected;
+            }
+            if (test.asTheyStand) {
+                const QList<QByteArray> lines = test.bytes.split('\r');
+                const auto field = [&](int line) {
+                    return ToDoFiles::cellText(QString::fromLatin1(lines.value(line)));
+                };
+                expected = {field(row * 3 - 3), field(row * 3 - 2), field(row * 3 - 1)};
             }
             const ToDoRow& read = grid.rows[std::size_t(row - 1)];
             EXPECT_EQ(
@@ -572,6 +601,76 @@ TEST(ToDoDamagedFile, IsKeptBesideItselfWithoutOverwritingAnEarlierCopy) {
     {
         const FullDisk full(2);
         EXPECT_EQ(ToDoFiles::keepDamaged(path), std::nullopt);
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 3)
+        << "a copy that could not be kept leaves nothing beside";
+}
+
+// The save's steps as the real ones take them, recorded, one of them made to fail.
+class RecordedSteps : public FileSave::Steps {
+public:
+    explicit RecordedSteps(QString failing = {}) : failing_(std::move(failing)) {}
+
+    bool write(QFile& copy, const QByteArray& bytes) const override {
+        return take("write") && Steps::write(copy, bytes);
+    }
+    bool flush(QFile& copy) const override { return take("flush") && Steps::flush(copy); }
+    bool sync(QFile& copy) const override { return take("sync") && Steps::sync(copy); }
+    bool rename(const QString& copy, const QString& file) const override {
+        return take("rename") && Steps::rename(copy, file);
+    }
+
+    QStringList taken() const { return taken_; }
+
+private:
+    bool take(const QString& step) const {
+        taken_.append(step);
+        return step != failing_;
+    }
+
+    QString failing_;
+    mutable QStringList taken_;
+};
+
+// The kept copy is what a save replaced the original with may outlive: it is saved as every file
+// is, synced before it takes its name and its folder after, and no more open to others than the
+// original was. A step that fails leaves no copy, not even an empty one.
+TEST(ToDoDamagedFile, IsSavedAsEveryFileIsWithTheOriginalsPermissions) {
+    const QByteArray damaged = "\"Bank\r\n\"\"\r\n";
+    for (const mode_t mode : {0600, 0640, 0664, 0444}) {
+        SCOPED_TRACE("mode " + QString::number(mode, 8).toStdString());
+        QTemporaryDir folder;
+        const QString path = folder.filePath("TODOActv.FIL");
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(damaged);
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+        RecordedSteps steps;
+        EXPECT_EQ(ToDoFiles::keepDamaged(path, steps), "TODOActv.FIL.damaged");
+        EXPECT_EQ(steps.taken().join(", ").toStdString(), "write, flush, sync, rename");
+        QFile kept(path + ".damaged");
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), damaged);
+        struct stat keptStat {};
+        ASSERT_EQ(::stat(QFile::encodeName(kept.fileName()).constData(), &keptStat), 0);
+        // The owner may write it, as a save needs; nobody else more than the original allows.
+        EXPECT_EQ(keptStat.st_mode & 07777, mode | S_IWUSR);
+    }
+    for (const char* failing : {"write", "flush", "sync", "rename"}) {
+        SCOPED_TRACE(failing);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("TODOActv.FIL");
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(damaged);
+        }
+        RecordedSteps steps(failing);
+        EXPECT_EQ(ToDoFiles::keepDamaged(path, steps), std::nullopt);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{"TODOActv.FIL"});
     }
 }
 

@@ -341,19 +341,23 @@ TEST(ToDoGridDamage, EveryReadableFieldIsInItsOwnCellOrItsRowIsNamed) {
         if (cut) {
             ASSERT_FALSE(grid.fault.isEmpty());
         }
-        // Lines deleted and inserted as many leave whole lines, as many as a list has: what the
-        // fields hold tells where they stand, but a person may type any text under a date, or a
-        // date as an item. A file read without a word shows no more fields out of their column
-        // than the lines moved can have typed there: a line deleted and one inserted replace one
-        // field.
-        if (linesMoved > 0 && grid.fault.isEmpty()) {
-            int outOfColumn = 0;
+        // A file read without a word is lines as the window writes them, which lines deleted and
+        // inserted as many leave too: nothing tells them from a list a person typed so, and every
+        // line shows in the cell of its place, as it stands.
+        if (grid.fault.isEmpty()) {
+            const QByteArray unmarked =
+                damaged.bytes.startsWith("\xEF\xBB\xBF") ? damaged.bytes.sliced(3) : damaged.bytes;
+            // Its texts are the list's and the lines typed in: letters, digits and blanks.
+            const QList<QByteArray> lines = unmarked.split('\n');
             for (int line = 0; line < 1500; ++line) {
-                const QString shown = cell(grid.rows[std::size_t(line / 3)], line % 3);
-                const bool date = shown.contains(" - ");
-                outOfColumn += (line % 3 == 0 ? date : !shown.isEmpty() && !date) ? 1 : 0;
+                QByteArray text = lines.value(line);
+                text.removeIf([](char c) { return c == '"' || c == '\r'; });
+                ASSERT_EQ(cell(grid.rows[std::size_t(line / 3)], line % 3),
+                          QString::fromLatin1(text))
+                    << "line " << line + 1;
             }
-            ASSERT_LE(outOfColumn, linesMoved / 2);
+        }
+        if (linesMoved > 0 && grid.fault.isEmpty()) {
             continue;
         }
 

@@ -132,3 +132,53 @@ TEST_F(ToDoWindowTest, ToolbarLeadsToTheCrosswordThroughTheMainWindow) {
 }
 
 } // namespace
+
+// What a person types is theirs: items written like dates, a text typed over a date, an item
+// cleared while its dates stay. Saved and opened again, the list is as it was made, with no word
+// of damage, and nothing is kept aside as damaged.
+TEST_F(ToDoWindowTest, AListMadeInTheWindowOpensAgainAsItWasMade) {
+    const std::vector<std::function<void(ToDoWindow&)>> makings = {
+        [&](ToDoWindow& toDo) {
+            for (const char* item : {"Dentist - Mar 3, 27", "Pay tax - Apr 15, 27", "Buy milk"}) {
+                typeInto(toDo.itemEntry[0], item);
+                click(toDo.commandButtons[ToDoWindow::AddButton]);
+            }
+        },
+        [&](ToDoWindow& toDo) {
+            clickCell(toDo, 2, 2);
+            clickCell(toDo, 2, 3);
+            clickCell(toDo, 2, 1);
+            press(toDo.toDoGrid, Qt::Key_Delete);
+            clickCell(toDo, 3, 2);
+            QTest::keyClicks(toDo.toDoGrid, "tomorrow");
+            press(toDo.toDoGrid, Qt::Key_Return);
+        },
+    };
+    std::vector<ToDoRow> made;
+    for (const auto& making : makings) {
+        openToDo([&](ToDoWindow& toDo) {
+            making(toDo);
+            made = toDo.gridRows();
+            click(toDo.commandButtons[ToDoWindow::SaveButton]);
+            click(toDo.commandButtons[ToDoWindow::ExitButton]);
+        });
+        ASSERT_EQ(readFile(ToDoFiles::kGridFile), ToDoFiles::writeGrid(made));
+        std::vector<ToDoRow> opened;
+        openToDo([&](ToDoWindow& toDo) { opened = toDo.gridRows(); });
+        EXPECT_TRUE(fake.dialogs.shown.isEmpty())
+            << fake.dialogs.shownTexts().join('|').toStdString();
+        ASSERT_EQ(opened.size(), made.size());
+        for (std::size_t row = 0; row < made.size(); ++row) {
+            const auto shown = [](const ToDoRow& row) {
+                return (row.item + " | " + row.toDoDate + " | " + row.actualDate).toStdString();
+            };
+            EXPECT_EQ(shown(opened[row]), shown(made[row])) << "row " << row + 1;
+        }
+        EXPECT_FALSE(QFile::exists(fake.file(QString(ToDoFiles::kGridFile) + ".damaged")));
+    }
+    EXPECT_EQ(made[0].item, "Dentist - Mar 3, 27");
+    EXPECT_EQ(made[1].item, "");
+    EXPECT_EQ(made[1].toDoDate, "Wednesday - Mar 25, 26");
+    EXPECT_EQ(made[1].actualDate, "Wednesday - Mar 25, 26");
+    EXPECT_EQ(made[2].toDoDate, "tomorrow");
+}

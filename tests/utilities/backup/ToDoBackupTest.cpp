@@ -1,6 +1,7 @@
 #include "BackupFixture.h"
 #include "DiskInfoFile.h"
 #include "ToDoCopy.h"
+#include "ToDoFiles.h"
 
 namespace {
 
@@ -57,6 +58,29 @@ TEST_F(ToDoBackupTest, AListGoesToAFolderAndComesBackByteForByte) {
     EXPECT_EQ(fake.clock.waits.size() - waitsBefore, 20);
     EXPECT_EQ(display.progress.last(), 1'000);
     EXPECT_FALSE(display.progressShown);
+}
+
+// Whatever a person put in the list's cells (items that read like dates, a text typed into a date
+// cell, dates kept after their item was cleared, empty rows between), the list as the window saved
+// it is backed up without a word and comes back byte for byte.
+TEST_F(ToDoBackupTest, AnyListTheWindowSavedIsBackedUpAndComesBackByteForByte) {
+    std::vector<ToDoRow> rows = {{"Dentist - Mar 3, 27", "", ""},
+                                 {"Pay tax - Apr 15, 27", "tomorrow", ""},
+                                 {"Buy milk", "Monday - Jan 5, 04", "done, at last"},
+                                 {"", "Friday - Mar 27, 26", "Saturday - Mar 28, 26"},
+                                 {},
+                                 {"Wednesday - Sep 30, 26", "Thursday - Oct 1, 26", "soon"}};
+    rows.resize(500, rows.back());
+    const QByteArray list = ToDoFiles::writeGrid(rows);
+    writeProgramFile(kToDo, list);
+    ASSERT_EQ(backUpToDo(), BackupOutcome::Complete);
+    EXPECT_TRUE(fake.dialogs.shown.isEmpty()) << fake.dialogs.shownTexts().join('|').toStdString();
+    EXPECT_EQ(onDisk(0, kCopy), list);
+
+    writeProgramFile(kToDo, toDoFile(3));
+    fake.dialogs.answers = {Dialogs::Answer::Yes};
+    ASSERT_EQ(BackupRoutines::RestoreToDoFile(context), RestoreOutcome::Completed);
+    EXPECT_EQ(programFile(kToDo), list);
 }
 
 TEST_F(ToDoBackupTest, FieldsComeBackWithoutTheirOuterBlanksInAListOf500Rows) {
