@@ -1,5 +1,6 @@
 #include "CaptionFit.h"
 
+#include "MonthCalendarSize.h"
 #include "Panel3D.h"
 #include "WindowControls.h"
 
@@ -301,14 +302,14 @@ void fitCaption(QWidget& control) {
     }
 }
 
-// A calendar narrower than it asks cuts its day names short ("M…"): it grows, then shows one
-// letter a day, then takes a smaller font.
+// A calendar narrower than its texts need cuts its day names short ("M…"): it grows, then shows
+// one letter a day, then takes a smaller font.
 void fitCalendar(QCalendarWidget& calendar) {
-    auto fits = [&calendar] { return calendar.sizeHint().width() <= calendar.width(); };
+    auto fits = [&calendar] { return wholeMonthSize(calendar).width() <= calendar.width(); };
     if (fits()) {
         return;
     }
-    grow(calendar, calendar.sizeHint().width() - calendar.width());
+    grow(calendar, wholeMonthSize(calendar).width() - calendar.width());
     if (!fits()) {
         calendar.setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
     }

@@ -3,13 +3,14 @@
 #include "AccessibleTable.h"
 #include "Announcement.h"
 #include "CalendarTitle.h"
+#include "MonthCalendarSize.h"
 #include "MonthDaysReading.h"
 #include "TextContrast.h"
 
 #include <QAccessible>
+#include <QBoxLayout>
 #include <QCalendarWidget>
 #include <QCoreApplication>
-#include <QHBoxLayout>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
@@ -178,7 +179,7 @@ void selectDay(QCalendarWidget& calendar, const QDate& date) {
 }
 
 MonthView::MonthView(QWidget* parent) : QWidget(parent) {
-    auto* layout = new QHBoxLayout(this);
+    auto* layout = new QBoxLayout(QBoxLayout::LeftToRight, this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     const CalendarSetUp quietly;
@@ -352,12 +353,9 @@ void MonthView::markToday() {
     }
 }
 
-int MonthView::monthsWidth(int months) const {
-    int width = layout()->spacing() * (months - 1);
-    for (int index = 0; index < months; ++index) {
-        width += months_.at(std::size_t(index))->sizeHint().width();
-    }
-    return width;
+bool MonthView::monthsStacked() const {
+    const auto* box = static_cast<const QBoxLayout*>(layout());
+    return inView_ > 1 && box->direction() == QBoxLayout::TopToBottom;
 }
 
 void MonthView::putInView(int months) {
@@ -370,29 +368,62 @@ void MonthView::putInView(int months) {
     select(selected_, false);
 }
 
-bool MonthView::shrinkInto(int months, int available, double smallestPoints) {
-    QFont smaller = font();
-    double points = smaller.pointSizeF();
-    auto fits = [this, months, available] {
-        return available <= 0 || monthsWidth(months) <= available;
+QSize MonthView::room() const {
+    const QWidget* parent = parentWidget();
+    if (parent == nullptr) {
+        return maximumSize();
+    }
+    const int across =
+        parent->width() - 2 * x() > 0 ? parent->width() - 2 * x() : parent->width() - x();
+    return {across, parent->contentsRect().height()};
+}
+
+QSize MonthView::monthSizeIn(const Look& look) {
+    QCalendarWidget& first = *months_[0];
+    first.setHorizontalHeaderFormat(QCalendarWidget::HorizontalHeaderFormat(look.dayNames));
+    QFont letters = font();
+    if (look.points > 0) {
+        letters.setPointSizeF(look.points);
+    }
+    first.setFont(letters);
+    return wholeMonthSize(first);
+}
+
+MonthView::Fit MonthView::firstFitting(int months, QSize room, double smallestPoints) {
+    const int gap = layout()->spacing() * (months - 1);
+    const auto fitsAlong = [&](QSize month, Qt::Orientation along) {
+        const QSize needed = along == Qt::Horizontal
+                                 ? QSize(month.width() * months + gap, month.height())
+                                 : QSize(month.width(), month.height() * months + gap);
+        return (room.width() <= 0 || needed.width() <= room.width()) &&
+               (room.height() <= 0 || needed.height() <= room.height());
     };
-    for (auto format : {QCalendarWidget::ShortDayNames, QCalendarWidget::SingleLetterDayNames}) {
-        for (QCalendarWidget* calendar : months_) {
-            calendar->setHorizontalHeaderFormat(format);
-            calendar->setFont(smaller);
+    const double own = font().pointSizeF();
+    Look look{QCalendarWidget::ShortDayNames, own};
+    for (;;) {
+        const QSize month = monthSizeIn(look);
+        for (const Qt::Orientation along : {Qt::Horizontal, Qt::Vertical}) {
+            if (fitsAlong(month, along)) {
+                return {look, months, along, true};
+            }
         }
-        if (fits()) {
-            return true;
+        if (look.dayNames == QCalendarWidget::ShortDayNames) {
+            look.dayNames = QCalendarWidget::SingleLetterDayNames;
+        } else if (look.points > smallestPoints) {
+            look.points = std::max(smallestPoints, look.points - 0.5);
+        } else {
+            return {look, months, Qt::Horizontal, false};
         }
     }
-    while (!fits() && points - 0.5 >= smallestPoints) {
-        points -= 0.5;
-        smaller.setPointSizeF(points);
-        for (QCalendarWidget* calendar : months_) {
-            calendar->setFont(smaller);
-        }
+}
+
+void MonthView::apply(const Look& look) {
+    const QSize month = monthSizeIn(look);
+    for (QCalendarWidget* calendar : months_) {
+        calendar->setHorizontalHeaderFormat(months_[0]->horizontalHeaderFormat());
+        calendar->setFont(months_[0]->font());
+        calendar->setFixedSize(month);
     }
-    return fits();
 }
 
 void MonthView::fitToMonths() {
@@ -400,29 +431,39 @@ void MonthView::fitToMonths() {
     // Two months of the window's 8-point letters may take 7 points; smaller, their digits no
     // longer read as the window's other small text does, and one month shows in their place.
     constexpr double kReadableShare = 7.0 / 8.0;
-    // A view in the left half keeps as far from the parent's right edge as from its left; one
-    // placed further right keeps inside the right edge.
-    const QWidget* parent = parentWidget();
-    int available = maximumWidth();
-    if (parent != nullptr) {
-        available =
-            parent->width() - 2 * x() > 0 ? parent->width() - 2 * x() : parent->width() - x();
+    const FittedFor now{room(), font(), monthsShown_, weekNumbers_};
+    if (now != fittedFor_) {
+        fittedFor_ = now;
+        fit_ = Fit{};
+        if (monthsShown_ > 1) {
+            fit_ = firstFitting(monthsShown_, now.room, font().pointSizeF() * kReadableShare);
+        }
+        if (!fit_.fits) {
+            fit_ = firstFitting(1, now.room, kSmallestPoints);
+        }
+        // Measured before any shows, so that the months' layout is set once.
+        apply(fit_.look);
+        static_cast<QBoxLayout*>(layout())->setDirection(
+            fit_.along == Qt::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+        putInView(fit_.months);
     }
-    // Measured before any shows, so that the months' layout is set once.
-    const bool readable = monthsShown_ > 1 &&
-                          shrinkInto(monthsShown_, available, font().pointSizeF() * kReadableShare);
-    if (!readable) {
-        shrinkInto(1, available, kSmallestPoints);
-    }
-    putInView(readable ? monthsShown_ : 1);
-    int height = 0;
-    for (QCalendarWidget* calendar : months_) {
-        height = std::max(height, calendar->sizeHint().height());
-    }
-    resize(monthsWidth(inView_), height);
-    // Still too wide for the room right of it: it moves left to show whole.
-    if (parent != nullptr && x() + width() > parent->width()) {
-        move(std::max(0, parent->width() - width()), y());
+    const QSize month = months_[0]->size();
+    const int gap = layout()->spacing() * (inView_ - 1);
+    resize(fit_.along == Qt::Horizontal ? QSize(month.width() * inView_ + gap, month.height())
+                                        : QSize(month.width(), month.height() * inView_ + gap));
+    // Still too large for the room right of it or below it: it moves left or up to show whole.
+    if (const QWidget* parent = parentWidget()) {
+        const QRect inside = parent->contentsRect();
+        QPoint kept = pos();
+        if (x() + width() > parent->width()) {
+            kept.setX(std::max(0, parent->width() - width()));
+        }
+        if (y() + height() > inside.bottom() + 1) {
+            kept.setY(std::max(inside.top(), inside.bottom() + 1 - height()));
+        }
+        if (kept != pos()) {
+            move(kept);
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class QCalendarWidget;
 
@@ -39,15 +40,17 @@ public:
     CalendarSetUp& operator=(const CalendarSetUp&) = delete;
 };
 
-// The date picker: one or two months side by side, with or without week numbers, any first
-// weekday and an optional mark on today. It takes the size its months need and keeps inside its
-// parent: in the parent's left half as far from the right edge as from its left, further right
-// inside the right edge. Months that would be wider show one-letter day names and then a smaller
-// font: two months down to 7/8 of the view's own letters, below which one month shows in their
-// place, and one month down to 6 points; still wider, the view moves left until it shows whole. It
-// keeps to the years 1753 to 9999. Every change of the selection that the person makes (a click on
-// a day, the arrow keys, Page Up and Page Down, the month arrows and the month and year choosers)
-// is reported once; a selection made from code is not.
+// The date picker: one or two months, with or without week numbers, any first weekday and an
+// optional mark on today. It takes the size its months need, every text of them whole, and keeps
+// inside its parent: in the parent's left half as far from the right edge as from its left, further
+// right inside the right edge, and within the parent's frame top to bottom. Months that would not
+// fit show one-letter day names and then a smaller font: two months side by side, or one above the
+// other where only so they fit at larger letters, down to 7/8 of the view's own letters, below
+// which one month shows in their place; one month down to 6 points; still larger, the view moves
+// left and up until it shows whole. It keeps to the years 1753 to 9999. Every change of the
+// selection that the person makes (a click on a day, the arrow keys, Page Up and Page Down, the
+// month arrows and the month and year choosers) is reported once; a selection made from code is
+// not.
 class MonthView : public QWidget {
     Q_OBJECT
 public:
@@ -64,6 +67,8 @@ public:
     void setMonthsShown(int months); // 1 or 2; other values change nothing
     // The months showing: those asked for, or one where two do not fit readably.
     int monthsInView() const { return inView_; }
+    // Two months in view one above the other.
+    bool monthsStacked() const;
     bool weekNumbersShown() const { return weekNumbers_; }
     void setWeekNumbersShown(bool shown);
     // 1 Sunday, 2 Monday ... 7 Saturday; other values change nothing and return false.
@@ -91,12 +96,38 @@ private:
     void pageChanged(int index, int year, int month);
     void showPages();
     void markToday();
+    // How a month shows: its day names and the size of its letters.
+    struct Look {
+        int dayNames; // a QCalendarWidget::HorizontalHeaderFormat
+        double points;
+    };
+    // The months' look and how they lie: along Qt::Horizontal side by side, along Qt::Vertical
+    // one above the other.
+    struct Fit {
+        Look look;
+        int months;
+        Qt::Orientation along;
+        bool fits;
+    };
+    // What the last fit was made for: the same again needs no measuring.
+    struct FittedFor {
+        QSize room;
+        QFont font;
+        int months;
+        bool weekNumbers;
+        bool operator==(const FittedFor&) const = default;
+    };
     void fitToMonths();
     void putInView(int months);
-    // Sets the months' day names and letters, down to smallestPoints, for a width; true when that
-    // many months fit it.
-    bool shrinkInto(int months, int available, double smallestPoints);
-    int monthsWidth(int months) const;
+    // The room the months may take: across, as far from the parent's right edge as from its left
+    // (or up to it, placed further right); down, the parent's inside. Unbounded without a parent.
+    QSize room() const;
+    // The first look, from the view's own letters down to smallestPoints, at which that many
+    // months fit the room either way, side by side first; not fitting, the smallest look.
+    Fit firstFitting(int months, QSize room, double smallestPoints);
+    // The size a month takes in a look, measured on the first month.
+    QSize monthSizeIn(const Look& look);
+    void apply(const Look& look);
     QDate pageStart(int index) const;
 
     std::array<QCalendarWidget*, kMaxMonths> months_{};
@@ -104,6 +135,8 @@ private:
     QDate firstPage_; // the first day of the first month in view
     QDate today_;
     QPalette standard_; // the months' own colours; the one without the selection hides it
+    std::optional<FittedFor> fittedFor_;
+    Fit fit_{};
     int monthsShown_ = 1;
     int inView_ = 1;
     bool weekNumbers_ = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 // How much of a control's caption is cut: one measure for every check of the windows' captions.
+#include "CalendarCuts.h"
 #include "CaptionFit.h"
 #include "Panel3D.h"
 #include "WindowControls.h"
@@ -107,9 +108,15 @@ inline QString cutIn(const QWidget& control) {
         calendar != nullptr && calendar->isVisibleTo(calendar->window())) {
         // Narrower than it asks, the calendar shortens its day names.
         const int needed = calendar->sizeHint().width();
-        return needed <= calendar->width()
-                   ? QString()
-                   : describe(control, "day names", needed, calendar->width());
+        if (needed > calendar->width()) {
+            return describe(control, "day names", needed, calendar->width());
+        }
+        // The size it asks may still cut a day name drawn wider than counted.
+        const QStringList cut = cutCalendarTexts(*calendar);
+        return cut.isEmpty() ? QString()
+                             : QStringLiteral("%1 %2: %3")
+                                   .arg(control.metaObject()->className(), control.objectName(),
+                                        cut.join("; "));
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #include "MonthView.h"
 
 #include "AccessibilityEvents.h"
+#include "CalendarCuts.h"
 #include "DrawnContrast.h"
 #include "TextContrast.h"
 
@@ -118,39 +119,51 @@ TEST_F(MonthViewTest, TwoMonthsShowSideBySideAndTheSelectionMovesBetweenThem) {
     EXPECT_EQ(picker.monthsShown(), 2);
 }
 
-// Two months asked for in a room too narrow for them at nearly the view's own letters show one
-// month in those letters instead; in a room wide enough they show again, and a selection in the
-// second month stays in view.
-TEST(MonthViewRoom, TwoMonthsTooNarrowToReadShowAsOne) {
+// Two months asked for show side by side in a room wide enough for them, one above the other in a
+// room too narrow for that but high enough, and as one month in the view's letters where neither
+// holds them at nearly those letters; a selection in the second month stays in view.
+TEST(MonthViewRoom, TwoMonthsShowAsTheRoomHoldsThemReadably) {
     QWidget room;
     MonthView picker(&room);
     picker.setSelectedDate({2025, 3, 12});
     picker.move(4, 0);
-    room.resize(1000, 400);
+    room.resize(1000, 1000);
     room.show();
     picker.setMonthsShown(2);
     ASSERT_EQ(picker.monthsInView(), 2);
+    ASSERT_FALSE(picker.monthsStacked());
     const auto letters = [&picker](int month) {
         return picker.month(month)->font().pointSizeF() / picker.font().pointSizeF();
     };
-    const int twoWide = picker.width();
+    const int twoWide = picker.width() + 8;
+    const int oneHigh = picker.height();
     const struct {
         int width;
+        int height;
         int inView;
-    } rooms[] = {{twoWide + 8, 2}, {twoWide * 3 / 4, 1}, {twoWide * 6 / 10, 1}, {twoWide + 8, 2}};
+        bool stacked;
+    } rooms[] = {{twoWide, oneHigh, 2, false},
+                 {twoWide * 6 / 10, oneHigh, 1, false},
+                 {twoWide * 6 / 10, oneHigh * 2 + 8, 2, true},
+                 {twoWide * 6 / 10, oneHigh * 6 / 5, 1, false},
+                 {twoWide, oneHigh * 2 + 8, 2, false}};
     for (const auto& size : rooms) {
-        SCOPED_TRACE(size.width);
-        room.resize(size.width, 400);
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width).arg(size.height).toStdString());
+        room.resize(size.width, size.height);
         QCoreApplication::processEvents();
         EXPECT_EQ(picker.monthsShown(), 2);
         ASSERT_EQ(picker.monthsInView(), size.inView);
+        EXPECT_EQ(picker.monthsStacked(), size.stacked);
         EXPECT_EQ(picker.month(1)->isVisible(), size.inView == 2);
         EXPECT_GE(letters(0), 7.0 / 8.0 - 0.01);
-        EXPECT_LE(picker.x() + picker.width(), room.width());
-        EXPECT_EQ(picker.month(0)->width(), picker.month(0)->sizeHint().width());
+        EXPECT_TRUE(room.rect().contains(picker.geometry()));
+        for (int month = 0; month < size.inView; ++month) {
+            EXPECT_TRUE(picker.rect().contains(picker.month(month)->geometry())) << month;
+            EXPECT_EQ(cutCalendarTexts(*picker.month(month)), QStringList()) << month;
+        }
     }
     picker.setSelectedDate({2025, 4, 20});
-    room.resize(twoWide * 3 / 4, 400);
+    room.resize(twoWide * 6 / 10, oneHigh);
     QCoreApplication::processEvents();
     EXPECT_EQ(picker.month(0)->monthShown(), 4);
 }
