@@ -180,12 +180,12 @@ void removeLeftCopies(const QString& folder) {
         if (opened < 0) {
             continue; // a link, or another login's that this one cannot judge
         }
-        struct stat open {};
+        struct stat found {};
         struct stat named {};
         // A save under way holds its copy's lock; a killed one's went with it.
-        if (::fstat(opened, &open) == 0 && S_ISREG(open.st_mode) &&
+        if (::fstat(opened, &found) == 0 && S_ISREG(found.st_mode) &&
             WholeFileLock::take(opened, F_RDLCK) && ::lstat(path.constData(), &named) == 0 &&
-            named.st_dev == open.st_dev && named.st_ino == open.st_ino) {
+            named.st_dev == found.st_dev && named.st_ino == found.st_ino) {
             ::unlink(path.constData());
         }
         ::close(opened);
