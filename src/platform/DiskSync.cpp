@@ -14,11 +14,8 @@ bool sync(int descriptor) {
     return ::fsync(descriptor) == 0 || errno == EINVAL;
 }
 
-bool renameOver(const QString& from, const QString& to) {
-    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
-        return false;
-    }
-    const int folder = ::open(QFile::encodeName(QFileInfo(to).absolutePath()).constData(),
+bool syncFolderOf(const QString& file) {
+    const int folder = ::open(QFile::encodeName(QFileInfo(file).absolutePath()).constData(),
                               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0) {
         return false;
@@ -26,6 +23,12 @@ bool renameOver(const QString& from, const QString& to) {
     const bool synced = sync(folder);
     ::close(folder);
     return synced;
+}
+
+bool renameOver(const QString& from, const QString& to) {
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) ==
+               0 &&
+           syncFolderOf(to);
 }
 
 } // namespace DiskSync

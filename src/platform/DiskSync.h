@@ -12,6 +12,9 @@ namespace DiskSync {
 // has nothing more to write, so that is no failure.
 bool sync(int descriptor);
 
+// Syncs the folder that holds file, so that the file's name lasts.
+bool syncFolderOf(const QString& file);
+
 // Renames from over to, in one step, then syncs the folder that holds to.
 bool renameOver(const QString& from, const QString& to);
 

@@ -1,4 +1,5 @@
 #include "FolderLock.h"
+#include "WholeFileLock.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,19 +39,6 @@ QString saveProblemOf(const QString& folder, int error) {
 QString loginOf(uid_t user) {
     const passwd* entry = ::getpwuid(user);
     return entry ? QString::fromLocal8Bit(entry->pw_name) : "user " + QString::number(qint64(user));
-}
-
-// A lock of the open file (not of the process), so that two holders in one process keep apart
-// too; false when another holder's lock is in the way.
-bool lockWhole(int descriptor, short type) {
-    struct flock whole {};
-    whole.l_type = type;
-    whole.l_whence = SEEK_SET;
-    return ::fcntl(descriptor, F_OFD_SETLK, &whole) == 0;
-}
-
-bool inTheWay(int error) {
-    return error == EAGAIN || error == EACCES;
 }
 
 } // namespace
@@ -114,10 +102,10 @@ FolderLock::Take FolderLock::take() {
             }
             continue;
         }
-        if (!lockWhole(made, F_WRLCK)) {
+        if (!WholeFileLock::take(made, F_WRLCK)) {
             const int error = errno;
             ::close(made);
-            if (inTheWay(error)) {
+            if (WholeFileLock::inTheWay(error)) {
                 return Take::HeldElsewhere;
             }
             // A disk that keeps no locks: the same user's later starts are kept out by the
@@ -170,10 +158,10 @@ bool FolderLock::takeOthers(Take& taken) {
         return true;
     }
     // A lock for reading keeps any program from taking the file while it is judged and removed.
-    if (!lockWhole(opened, F_RDLCK)) {
+    if (!WholeFileLock::take(opened, F_RDLCK)) {
         const int error = errno;
         ::close(opened);
-        taken = inTheWay(error) ? Take::HeldElsewhere : Take::Held;
+        taken = WholeFileLock::inTheWay(error) ? Take::HeldElsewhere : Take::Held;
         return true;
     }
     if (!stillNamed(opened)) {

@@ -30,6 +30,9 @@ public:
     FolderLock& operator=(const FolderLock&) = delete;
 
     Take take();
+    // Whether this program holds the lock of the kernel on the file, which keeps every other
+    // program that could save in the folder out of it.
+    bool holds() const { return descriptor_ >= 0; }
     // After Held: why nothing can be saved in the folder (empty when the lock file was written);
     // after Refused: why the lock cannot be taken and what the person can do.
     const QString& problem() const { return problem_; }

@@ -1,5 +1,7 @@
 #include "SingleInstance.h"
 
+#include "FileSave.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -116,6 +118,11 @@ SingleInstance::Start SingleInstance::start() {
     }
     switch (lock_.take()) {
     case FolderLock::Take::Held:
+        if (lock_.holds()) {
+            // No save of this folder is under way: the hidden copies of saves that a kill cut
+            // short are of earlier runs.
+            FileSave::removeLeftCopies(folder_);
+        }
         return Start::Alone;
     case FolderLock::Take::HeldElsewhere:
         return heldElsewhere(held);

@@ -44,7 +44,8 @@ public:
     SingleInstance& operator=(const SingleInstance&) = delete;
 
     // Makes the folder when it is missing and holds it, or asks the program holding it to come to
-    // the front. Cheap: a few file and socket calls, no file of the folder copied.
+    // the front. Cheap: a few file and socket calls, no file of the folder copied. Holding the
+    // folder's lock, it removes the hidden copies that saves cut short by a kill left there.
     Start start();
     // What runs in the program holding the folder when a later start asks it to come to the front.
     void whenAsked(std::function<void()> bringToFront) { bringToFront_ = std::move(bringToFront); }

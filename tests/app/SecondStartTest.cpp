@@ -139,6 +139,7 @@ TEST_F(ProgramStarts, ASecondStartOnTheSameFolderEndsWithoutTouchingAFile) {
     // The first in the middle of a save, and a shipped file the person removed: the second start
     // neither clears the one nor copies the other back.
     write("Bhday1.FIL.bGIcQa", "half a save");
+    write(".Bhday1.FIL.1k3zq9.korvane-save", "half a save");
     ASSERT_TRUE(QFile::remove(inFolder("Korvane.hlp")));
     const auto before = snapshot();
 
@@ -150,9 +151,10 @@ TEST_F(ProgramStarts, ASecondStartOnTheSameFolderEndsWithoutTouchingAFile) {
     first->waitForFinished();
 }
 
-// A start killed before it wrote its lock leaves it empty, and a person keeps copies of the files
-// under names like the ones a cut-short save leaves: the next start holds the folder and every
-// one of those files stays as it was.
+// A start killed before it wrote its lock leaves it empty, saves killed half-way leave their
+// hidden copies, and a person keeps copies of the files under names like those: the next start
+// holds the folder, removes the copies of the killed saves, and every file of the person's stays
+// as it was.
 TEST_F(ProgramStarts, AStartAfterAKillTakesOverAnEmptyLockAndKeepsEveryCopyInTheFolder) {
     const std::unique_ptr<QProcess> killed = start();
     ASSERT_TRUE(loaded(*killed));
@@ -165,6 +167,11 @@ TEST_F(ProgramStarts, AStartAfterAKillTakesOverAnEmptyLockAndKeepsEveryCopyInThe
     for (const QString& name : copies) {
         write(name, name.toUtf8());
     }
+    const QStringList leftBySaves = {".TODOActv.FIL.1k3zq9.korvane-save",
+                                     ".CustomDict1.dct.0.korvane-save"};
+    for (const QString& name : leftBySaves) {
+        write(name, "half a save");
+    }
     const auto before = snapshot();
 
     const std::unique_ptr<QProcess> next = start();
@@ -173,6 +180,9 @@ TEST_F(ProgramStarts, AStartAfterAKillTakesOverAnEmptyLockAndKeepsEveryCopyInThe
     const auto after = snapshot();
     for (const QString& name : copies) {
         EXPECT_TRUE(sameFile(after.value(name), before.value(name))) << name.toStdString();
+    }
+    for (const QString& name : leftBySaves) {
+        EXPECT_FALSE(QFileInfo::exists(inFolder(name))) << name.toStdString();
     }
     expectEndsAsSecond();
     next->kill();

@@ -2,6 +2,7 @@
 
 #include "FolderLock.h"
 #include "FullDisk.h"
+#include "KilledSave.h"
 
 #include <QDir>
 #include <QFile>
@@ -341,6 +342,30 @@ TEST(SingleInstanceTest, ALockHeldWithoutTheNameKeepsTheFolder) {
               "Another login is using the folder /home/ann/k with Korvane, and a second Korvane "
               "would save over its files.\nStart Korvane again once Korvane has ended in that "
               "login.");
+}
+
+// The hidden copies of saves that kills cut short are removed by the next start that holds the
+// folder, and only then: while another program holds it, one of them may be its save under way.
+TEST(SingleInstanceTest, AStartThatHoldsTheFolderRemovesTheCopiesKilledSavesLeft) {
+    QTemporaryDir home;
+    const QString list = home.filePath("TODOActv.FIL");
+    writeLock(list, "old");
+    const auto entries = [&home] {
+        return QDir(home.path()).entryList(QDir::Files | QDir::Hidden);
+    };
+    {
+        SingleInstance first(home.path());
+        ASSERT_EQ(first.start(), SingleInstance::Start::Alone);
+        ASSERT_TRUE(killedSave(list, "new"));
+        const QStringList withTheCopy = entries();
+        ASSERT_EQ(withTheCopy.size(), 3);
+        EXPECT_EQ(startBounded(home.path()), SingleInstance::Start::OtherShown);
+        EXPECT_EQ(entries(), withTheCopy);
+    }
+    SingleInstance next(home.path());
+    ASSERT_EQ(next.start(), SingleInstance::Start::Alone);
+    EXPECT_EQ(entries(), QStringList({SingleInstance::kLockFile, "TODOActv.FIL"}));
+    EXPECT_EQ(readLock(list), "old");
 }
 
 // A program's end removes its own lock file and no other: not one put in its place, nor one

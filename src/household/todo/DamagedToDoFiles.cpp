@@ -23,8 +23,26 @@ void DamagedToDoFiles::found(const QString& name, const QString& fault, const QS
     dialogs_.message({text, title_, Dialogs::Icon::Exclamation, Dialogs::Buttons::Ok});
 }
 
+void DamagedToDoFiles::unreadable(const QString& name, const QString& reason,
+                                  const QString& shown) {
+    unread_.insert(name);
+    dialogs_.message({QFileInfo(folder_.file(name)).fileName() + " cannot be read (" + reason +
+                          ").\r" + shown + " Nothing will replace the file until it can be read: " +
+                          "let your login read it, then open the " + title_ + " again.",
+                      title_, Dialogs::Icon::Exclamation, Dialogs::Buttons::Ok});
+}
+
 bool DamagedToDoFiles::mayReplace(const QString& name, const QString& what,
                                   const QString& stillThere) {
+    if (unread_.contains(name)) {
+        dialogs_.message({what +
+                              " could not be saved: " + QFileInfo(folder_.file(name)).fileName() +
+                              " could not be read, and saving would put this in place of all it "
+                              "holds.\rLet your login read it, then open the " +
+                              title_ + " again. " + stillThere,
+                          "Disk Error", Dialogs::Icon::Critical, Dialogs::Buttons::Ok});
+        return false;
+    }
     if (!unkept_.contains(name) || ToDoFiles::keepDamaged(folder_.file(name))) {
         unkept_.remove(name);
         return true;

@@ -9,7 +9,9 @@
 // The to-do files found damaged when they were read. Each is copied beside itself before anything
 // replaces it, so that a save never makes the damage permanent: the person is told at once what
 // is wrong, that the file is shown as far as it could be read, and where the original is kept.
-// While no copy can be made, nothing may replace the file.
+// While no copy can be made, nothing may replace the file. A file that is there but cannot be read
+// at all (another login's, say) is told too, and nothing replaces it until it is read again: a
+// save would put what the window shows, none of the file, in its place.
 class DamagedToDoFiles {
 public:
     // title: the window's, for its messages.
@@ -17,15 +19,21 @@ public:
         : dialogs_(dialogs), folder_(folder), title_(std::move(title)) {}
 
     // The file is being read afresh: what was found before no longer counts.
-    void reading(const QString& name) { unkept_.remove(name); }
+    void reading(const QString& name) {
+        unkept_.remove(name);
+        unread_.remove(name);
+    }
+    // Says that the file is there but cannot be read, why (the system's reason) and what the
+    // window shows instead ("The To Do List is shown empty.").
+    void unreadable(const QString& name, const QString& reason, const QString& shown);
     // Keeps the damaged file beside itself and says so, with the fault, what the window shows
     // ("The To Do List is shown as far as it could be read.") and what will replace the file
     // ("Saving it").
     void found(const QString& name, const QString& fault, const QString& shown,
                const QString& replacedBy);
-    // Whether the file may be replaced now: always, unless it was found damaged and no copy of it
-    // can be kept even now; then says that what (the thing being saved) could not be saved and
-    // what the person still has (stillThere).
+    // Whether the file may be replaced now: always, unless it could not be read, or was found
+    // damaged and no copy of it can be kept even now; then says that what (the thing being saved)
+    // could not be saved and what the person still has (stillThere).
     bool mayReplace(const QString& name, const QString& what, const QString& stillThere);
 
 private:
@@ -35,4 +43,5 @@ private:
     const ProgramFolder& folder_;
     QString title_;
     QSet<QString> unkept_;
+    QSet<QString> unread_;
 };

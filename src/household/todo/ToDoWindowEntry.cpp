@@ -31,7 +31,11 @@ void ToDoWindow::LoadItemNames() {
     damagedFiles_.reading(ToDoFiles::kNamesFile);
     QFile file(services_.folder.file(ToDoFiles::kNamesFile));
     if (!file.open(QIODevice::ReadOnly)) {
-        return; // no names remembered yet
+        if (file.exists()) {
+            damagedFiles_.unreadable(ToDoFiles::kNamesFile, file.errorString(),
+                                     "No remembered item names are shown.");
+        }
+        return; // else no names remembered yet
     }
     const ToDoFiles::Names read = ToDoFiles::readNames(file.read(FieldReader::kLargestFile));
     ItemNames = ItemNameList(read.names);

@@ -27,7 +27,11 @@ void ToDoWindow::LoadToDoGrid() {
     damagedFiles_.reading(ToDoFiles::kGridFile);
     QFile file(services_.folder.file(ToDoFiles::kGridFile));
     if (!file.open(QIODevice::ReadOnly)) {
-        return; // no list kept yet
+        if (file.exists()) {
+            damagedFiles_.unreadable(ToDoFiles::kGridFile, file.errorString(),
+                                     "The To Do List is shown empty.");
+        }
+        return; // else no list kept yet
     }
     // 500 rows fit well within this; anything after them is never read.
     const ToDoFiles::Grid grid = ToDoFiles::readGrid(file.read(FieldReader::kLargestFile));
