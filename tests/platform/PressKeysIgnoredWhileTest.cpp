@@ -1,6 +1,7 @@
 #include "PressKeysIgnoredWhile.h"
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -29,7 +30,7 @@ protected:
 
 TEST_F(PressKeysIgnoredWhileTest, TheKeysThatPressAFocusedButtonDoNothingWhileHeldAndPressItAfter) {
     for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
-        SCOPED_TRACE(QTest::toString(key));
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
         clicks.clear();
         playing = true;
         QTest::keyClick(exitButton, key);
