@@ -2,6 +2,7 @@
 
 #include "KeyboardHeld.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWidget>

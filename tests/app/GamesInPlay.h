@@ -5,11 +5,14 @@
 #include "HangmanWindow.h"
 #include "ListBox.h"
 #include "MatchingWindow.h"
+#include "Panel3D.h"
 #include "ProgramState.h"
 #include "QuizWindow.h"
 #include "QuotesWindow.h"
 #include "ScramblerWindow.h"
 
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
