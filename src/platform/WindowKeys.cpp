@@ -1,4 +1,5 @@
 #include "WindowKeys.h"
+#include "KeyboardHeld.h"
 #include "PressKeysIgnoredWhile.h"
 
 #include <QApplication>
@@ -37,12 +38,6 @@ WindowKeys::~WindowKeys() {
     qApp->removeEventFilter(this);
 }
 
-bool WindowKeys::heldByMenuBar(const QObject& receiver) {
-    // A menu bar has the keyboard only while it holds the focus: after Alt, or after Esc closed
-    // one of its menus.
-    return qobject_cast<const QMenuBar*>(&receiver) != nullptr;
-}
-
 void WindowKeys::leaveEnterTo(QWidget& control) {
     control.setProperty(kOwnsEnter, true);
 }
@@ -52,7 +47,7 @@ bool WindowKeys::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     auto* control = static_cast<QWidget*>(watched);
-    if (control->window() != &window_ || heldByMenuBar(*control)) {
+    if (control->window() != &window_ || keyboardHeldElsewhere(window_, *control)) {
         return false;
     }
     const auto* key = static_cast<QKeyEvent*>(event);

@@ -21,10 +21,11 @@
 namespace {
 
 // A window with a text box, a button and an Alt+O shortcut, to be typed into and clicked during a
-// pause.
+// pause; shown modally, as the program shows a game over the main window, or not.
 class BusyWindow : public QWidget {
 public:
-    BusyWindow() {
+    explicit BusyWindow(Qt::WindowModality modality = Qt::NonModal) {
+        setWindowModality(modality);
         auto* layout = new QVBoxLayout(this);
         layout->addWidget(&box);
         layout->addWidget(&button);
@@ -66,7 +67,8 @@ void stretch(GuardedStretch& stretch, const std::function<void()>& act,
 // Every pause keeps the one rule: what the person types or clicks meanwhile is dropped, never
 // replayed; a close the window system asks for meanwhile comes after the handler, also after an
 // outer pause the wait is part of; the program's own keys, queued or sent, and its own closes
-// act at once.
+// act at once. A window shown modally before the pause began is no question asked during it:
+// the rule holds in it as in any other.
 TEST(InputDroppedTest, EveryPauseDropsWhatThePersonDoesAndDefersTheWindowSystemsClose) {
     QWidget owner;
     GuardedStretch outer(owner);
@@ -94,55 +96,60 @@ TEST(InputDroppedTest, EveryPauseDropsWhatThePersonDoesAndDefersTheWindowSystems
                  inside);
          }},
     };
-    for (const auto& pause : pauses) {
-        BusyWindow closedByTheProgram;
-        BusyWindow window;
-        QCoreApplication::processEvents();
-        QApplication::setActiveWindow(&window);
-        window.box.setFocus();
-        QCoreApplication::processEvents();
-        ASSERT_TRUE(window.isActiveWindow()) << pause.name;
-        bool openAfterCloseBox = false;
-        pause.pause(
-            [&] {
-                QTest::keyClicks(&window.box, "ab");
-                QTest::keyClick(&window.box, Qt::Key_O, Qt::AltModifier);
-                QTest::mouseClick(&window.button, Qt::LeftButton);
-                // A key typed before the pause that a screen reader's bridge hands on during it:
-                // posted, no longer the window system's, but with the window system's key codes.
-                QCoreApplication::postEvent(
-                    &window.box,
-                    new QKeyEvent(QEvent::KeyPress, Qt::Key_C, Qt::NoModifier, 54, 99, 0, "c"));
-                // The program's own keys, sent and queued.
-                QKeyEvent own(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
-                QCoreApplication::sendEvent(&window.box, &own);
-                QCoreApplication::postEvent(
-                    &window.box, new QKeyEvent(QEvent::KeyPress, Qt::Key_Y, Qt::NoModifier, "y"));
-                // The window manager's close box.
-                QCloseEvent close;
-                QSpontaneKeyEvent::setSpontaneous(&close);
-                QCoreApplication::sendEvent(window.windowHandle(), &close);
-                // The program's own close.
-                closedByTheProgram.close();
-            },
-            [&] { openAfterCloseBox = window.isVisible(); });
+    for (const Qt::WindowModality modality : {Qt::NonModal, Qt::ApplicationModal}) {
+        for (const auto& pause : pauses) {
+            SCOPED_TRACE(modality == Qt::NonModal ? "shown" : "shown modally");
+            BusyWindow closedByTheProgram;
+            BusyWindow window(modality);
+            QCoreApplication::processEvents();
+            QApplication::setActiveWindow(&window);
+            window.box.setFocus();
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(window.isActiveWindow()) << pause.name;
+            bool openAfterCloseBox = false;
+            pause.pause(
+                [&] {
+                    QTest::keyClicks(&window.box, "ab");
+                    QTest::keyClick(&window.box, Qt::Key_O, Qt::AltModifier);
+                    QTest::mouseClick(&window.button, Qt::LeftButton);
+                    // A key typed before the pause that a screen reader's bridge hands on during
+                    // it: posted, no longer the window system's, but with the window system's key
+                    // codes.
+                    QCoreApplication::postEvent(
+                        &window.box,
+                        new QKeyEvent(QEvent::KeyPress, Qt::Key_C, Qt::NoModifier, 54, 99, 0, "c"));
+                    // The program's own keys, sent and queued.
+                    QKeyEvent own(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+                    QCoreApplication::sendEvent(&window.box, &own);
+                    QCoreApplication::postEvent(
+                        &window.box,
+                        new QKeyEvent(QEvent::KeyPress, Qt::Key_Y, Qt::NoModifier, "y"));
+                    // The window manager's close box.
+                    QCloseEvent close;
+                    QSpontaneKeyEvent::setSpontaneous(&close);
+                    QCoreApplication::sendEvent(window.windowHandle(), &close);
+                    // The program's own close.
+                    closedByTheProgram.close();
+                },
+                [&] { openAfterCloseBox = window.isVisible(); });
 
-        EXPECT_EQ(window.box.text(), "xy") << pause.name;
-        EXPECT_EQ(window.shortcuts, 0) << pause.name;
-        EXPECT_EQ(window.clicks, 0) << pause.name;
-        EXPECT_FALSE(closedByTheProgram.isVisible()) << pause.name;
-        EXPECT_TRUE(openAfterCloseBox) << pause.name;
-        // Once the pause is over, the same keys and clicks act again.
-        QTest::keyClicks(&window.box, "ab");
-        QTest::keyClick(&window.box, Qt::Key_O, Qt::AltModifier);
-        QTest::mouseClick(&window.button, Qt::LeftButton);
-        EXPECT_EQ(window.box.text(), "xyab") << pause.name;
-        EXPECT_EQ(window.shortcuts, 1) << pause.name;
-        EXPECT_EQ(window.clicks, 1) << pause.name;
-        // The close asked for during the pause comes once the event loop runs again.
-        EXPECT_TRUE(window.isVisible()) << pause.name;
-        QCoreApplication::processEvents();
-        EXPECT_FALSE(window.isVisible()) << pause.name;
+            EXPECT_EQ(window.box.text(), "xy") << pause.name;
+            EXPECT_EQ(window.shortcuts, 0) << pause.name;
+            EXPECT_EQ(window.clicks, 0) << pause.name;
+            EXPECT_FALSE(closedByTheProgram.isVisible()) << pause.name;
+            EXPECT_TRUE(openAfterCloseBox) << pause.name;
+            // Once the pause is over, the same keys and clicks act again.
+            QTest::keyClicks(&window.box, "ab");
+            QTest::keyClick(&window.box, Qt::Key_O, Qt::AltModifier);
+            QTest::mouseClick(&window.button, Qt::LeftButton);
+            EXPECT_EQ(window.box.text(), "xyab") << pause.name;
+            EXPECT_EQ(window.shortcuts, 1) << pause.name;
+            EXPECT_EQ(window.clicks, 1) << pause.name;
+            // The close asked for during the pause comes once the event loop runs again.
+            EXPECT_TRUE(window.isVisible()) << pause.name;
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(window.isVisible()) << pause.name;
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "Command3D.h"
 #include "ElasticResizer.h"
 #include "GuardedStretch.h"
+#include "KeyboardHeld.h"
 #include "LineControl.h"
 #include "OptionGroup.h"
 #include "Panel3D.h"
@@ -16,7 +17,6 @@
 #include "Toolbar.h"
 #include "Twips.h"
 #include "TypedKey.h"
-#include "WindowKeys.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -163,7 +163,7 @@ bool HangmanWindow::eventFilter(QObject* watched, QEvent* event) {
             (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
         const int code = typedCharacterCode(*key);
         if (plain && widget != nullptr && (widget == this || isAncestorOf(widget)) &&
-            !WindowKeys::heldByMenuBar(*widget) && code >= 'a' && code <= 'z') {
+            !keyboardHeldElsewhere(*this, *widget) && code >= 'a' && code <= 'z') {
             runGuarded([this, code] { game_.KeyToLetter(code); });
             return true;
         }

@@ -3,6 +3,7 @@
 
 #include "FamilyNamesFile.h"
 #include "GuardedStretch.h"
+#include "KeyboardHeld.h"
 #include "OptionGroup.h"
 #include "Panel3D.h"
 #include "PanelColours.h"
@@ -212,7 +213,8 @@ bool MatchingWindow::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget == nullptr || (widget != this && !isAncestorOf(widget))) {
+    if (widget == nullptr || (widget != this && !isAncestorOf(widget)) ||
+        keyboardHeldElsewhere(*this, *widget)) {
         return false;
     }
     const auto* key = static_cast<QKeyEvent*>(event);

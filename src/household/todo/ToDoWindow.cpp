@@ -4,6 +4,7 @@
 #include "ColorNumber.h"
 #include "GridBackgroundSelector.h"
 #include "GridControl.h"
+#include "KeyboardHeld.h"
 #include "MonthView.h"
 #include "Panel3D.h"
 #include "PrintPreviewPanel.h"
@@ -12,7 +13,6 @@
 #include "ToDoPrintPanel.h"
 #include "ToDoSpellCheck.h"
 #include "Twips.h"
-#include "WindowKeys.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -194,7 +194,7 @@ bool ToDoWindow::eventFilter(QObject* watched, QEvent* event) {
         QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : this;
     if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !watched->isWidgetType() ||
         static_cast<QWidget*>(watched)->window() != this || watched != keyTarget ||
-        WindowKeys::heldByMenuBar(*watched)) {
+        keyboardHeldElsewhere(*this, *watched)) {
         return ActivityWindow::eventFilter(watched, event);
     }
     const auto* key = static_cast<QKeyEvent*>(event);

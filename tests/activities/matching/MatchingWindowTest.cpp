@@ -359,6 +359,8 @@ TEST_F(MatchingWindowTest, AltWithACardsKeyTurnsItWhileItCanBeTurnedElseOpensThe
     open(2);
     QTest::keyClick(window->startButton, Qt::Key_O, Qt::AltModifier);
     EXPECT_EQ(window->cardFaces[14]->caption(), "");
+    ASSERT_TRUE(window->optionsMenu->isVisible());
+    QTest::keyClick(window->optionsMenu, Qt::Key_Escape);
     startWords();
     QTest::keyClick(window->startButton, Qt::Key_O, Qt::AltModifier);
     EXPECT_FALSE(window->cardButtons[14]->isVisible());
@@ -366,7 +368,9 @@ TEST_F(MatchingWindowTest, AltWithACardsKeyTurnsItWhileItCanBeTurnedElseOpensThe
     EXPECT_EQ(window->messagePanel->caption(), "Again");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_0, Qt::AltModifier);
     EXPECT_EQ(window->game().CardsOpen, 0); // card 35 judged the pair
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
+    // The judged pair's cards are gone: the key goes to the window when no control has the focus.
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused != nullptr ? focused : window.get(), Qt::Key_H, Qt::AltModifier);
     EXPECT_EQ(window->game().PickedCards[0], 7);
     EXPECT_TRUE(fake.help.topics.isEmpty());
 }

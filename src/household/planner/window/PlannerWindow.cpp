@@ -7,6 +7,7 @@
 #include "FocusMoves.h"
 #include "GridBackgroundSelector.h"
 #include "GridControl.h"
+#include "KeyboardHeld.h"
 #include "MonthView.h"
 #include "Panel3D.h"
 #include "PanelColours.h"
@@ -16,7 +17,6 @@
 #include "TextContrast.h"
 #include "Toolbar.h"
 #include "Twips.h"
-#include "WindowKeys.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -150,7 +150,8 @@ void PlannerWindow::SaveWithoutAsking() {
 
 bool PlannerWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType() ||
-        static_cast<QWidget*>(watched)->window() != this || WindowKeys::heldByMenuBar(*watched)) {
+        static_cast<QWidget*>(watched)->window() != this ||
+        keyboardHeldElsewhere(*this, *watched)) {
         return ActivityWindow::eventFilter(watched, event);
     }
     const auto* key = static_cast<QKeyEvent*>(event);
