@@ -344,4 +344,27 @@ void currentCellFocused(QWidget& control, const TableReading& reading) {
     }
 }
 
+WholeTableChange::WholeTableChange(QWidget& control)
+    : control_(control), quiet_(std::in_place, [&control](const QAccessibleEvent& event) {
+          const auto* inside = qobject_cast<const QWidget*>(event.object());
+          return inside != nullptr && inside != &control && control.isAncestorOf(inside);
+      }) {}
+
+WholeTableChange::~WholeTableChange() {
+    quiet_.reset();
+    QAccessibleInterface* read =
+        QAccessible::isActive() ? QAccessible::queryAccessibleInterface(&control_) : nullptr;
+    QAccessibleTableInterface* table = read != nullptr ? read->tableInterface() : nullptr;
+    if (table == nullptr || table->rowCount() == 0 || table->columnCount() == 0) {
+        return;
+    }
+    QAccessibleTableModelChangeEvent event(&control_,
+                                           QAccessibleTableModelChangeEvent::DataChanged);
+    event.setFirstRow(0);
+    event.setFirstColumn(0);
+    event.setLastRow(table->rowCount() - 1);
+    event.setLastColumn(table->columnCount() - 1);
+    QAccessible::updateAccessibility(&event);
+}
+
 } // namespace AccessibleTable

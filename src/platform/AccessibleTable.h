@@ -1,11 +1,14 @@
 #pragma once
 
+#include "QuietedAccessibility.h"
+
 #include <QAccessible>
 #include <QPoint>
 #include <QRect>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QAccessibleInterface;
 class QWidget;
@@ -65,5 +68,21 @@ void textsChanged(QWidget& control, const TableReading& reading, int firstRow, i
 // The current cell moved, or the control took the focus: the current cell is announced as
 // focused.
 void currentCellFocused(QWidget& control, const TableReading& reading);
+
+// While one lives, every cell may change (a grid filled, cleared or drawn anew): the controls
+// inside the table's control tell nothing of themselves, and once it goes the table tells one
+// change of all its cells. Told one by one, a whole grid's changes would fill a screen reader's
+// queue, which then drops the events of all but the focused control: what is told next is lost.
+class WholeTableChange {
+public:
+    explicit WholeTableChange(QWidget& control);
+    ~WholeTableChange();
+    WholeTableChange(const WholeTableChange&) = delete;
+    WholeTableChange& operator=(const WholeTableChange&) = delete;
+
+private:
+    QWidget& control_;
+    std::optional<QuietedAccessibility> quiet_;
+};
 
 } // namespace AccessibleTable

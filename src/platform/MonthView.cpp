@@ -55,25 +55,18 @@ template <typename Change> void withoutFocusMoves(QCalendarWidget& calendar, con
     }
 }
 
-// Told as it would be with no calendar being set up: by the handler that was listening before, or,
-// where there was none, by the platform's own way, which is what telling takes with no handler.
-QAccessible::UpdateHandler listeningBefore = nullptr;
-int setUpsUnderWay = 0;
-
-void tellAllButCurrentDays(QAccessibleEvent* event) {
-    switch (event->type()) {
+// A focus move or a selection, which a month calendar tells of its current day.
+bool focusOrSelection(const QAccessibleEvent& event) {
+    switch (event.type()) {
     case QAccessible::Focus:
     case QAccessible::Selection:
     case QAccessible::SelectionAdd:
     case QAccessible::SelectionRemove:
     case QAccessible::SelectionWithin:
-        return;
+        return true;
     default:
-        break;
+        return false;
     }
-    const QAccessible::UpdateHandler self = QAccessible::installUpdateHandler(listeningBefore);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(self);
 }
 
 // Names the table of days for the month it shows; the table, null where the calendar has none.
@@ -114,17 +107,7 @@ private:
 
 } // namespace
 
-CalendarSetUp::CalendarSetUp() {
-    if (setUpsUnderWay++ == 0) {
-        listeningBefore = QAccessible::installUpdateHandler(tellAllButCurrentDays);
-    }
-}
-
-CalendarSetUp::~CalendarSetUp() {
-    if (--setUpsUnderWay == 0) {
-        QAccessible::installUpdateHandler(listeningBefore);
-    }
-}
+CalendarSetUp::CalendarSetUp() : quiet_(focusOrSelection) {}
 
 void nameMonthParts(QCalendarWidget& calendar) {
     // The calendar's own names for its arrows and its table, which it keeps across versions.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QuietedAccessibility.h"
+
 #include <QDate>
 #include <QPalette>
 #include <QWidget>
@@ -35,9 +37,9 @@ void selectDay(QCalendarWidget& calendar, const QDate& date);
 class CalendarSetUp {
 public:
     CalendarSetUp();
-    ~CalendarSetUp();
-    CalendarSetUp(const CalendarSetUp&) = delete;
-    CalendarSetUp& operator=(const CalendarSetUp&) = delete;
+
+private:
+    QuietedAccessibility quiet_;
 };
 
 // The date picker: one or two months, with or without week numbers, any first weekday and an

@@ -3,6 +3,7 @@
 #include "CrosswordWindow.h"
 #include "DrawWithoutRepeats.h"
 
+#include "AccessibleTable.h"
 #include "Announcement.h"
 #include "CrosswordPuzzle.h"
 #include "ListBox.h"
@@ -68,6 +69,7 @@ void CrosswordWindow::LoadNextPuzzle() {
     downList->clear();
     Clues.erase();
     services_.random.Randomize();
+    const AccessibleTable::WholeTableChange drawnAnew(*gridPanels[0]);
     ClearCells();
     const bool level2 = PuzzleLevel == 1;
     PuzzleNo =

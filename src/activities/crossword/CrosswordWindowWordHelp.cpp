@@ -2,6 +2,7 @@
 // puzzle; the Word Help Option panel sets that limit. "&View Puzzle Words" gives the puzzle up.
 #include "CrosswordWindow.h"
 
+#include "AccessibleTable.h"
 #include "Announcement.h"
 #include "CrosswordPuzzle.h"
 #include "EntryCells.h"
@@ -168,14 +169,17 @@ void CrosswordWindow::ViewPuzzleWords() {
     clueLine->hide();
     // Every answer is written white with blue letters, without moving on from clue to clue.
     QStringList written;
-    for (int direction : {1, 2}) {
-        SelectedDirection = direction;
-        for (SelectedClue = 1; !entryAnswer(Clues, direction, SelectedClue).isEmpty();
-             ++SelectedClue) {
-            EntryText = entryAnswer(Clues, direction, SelectedClue).toUpper();
-            written << entryName(Clues, direction, SelectedClue) + ' ' + EntryText;
-            entryBox->setWord(EntryText);
-            WriteEntryToGrid();
+    {
+        const AccessibleTable::WholeTableChange answersWritten(*gridPanels[0]);
+        for (int direction : {1, 2}) {
+            SelectedDirection = direction;
+            for (SelectedClue = 1; !entryAnswer(Clues, direction, SelectedClue).isEmpty();
+                 ++SelectedClue) {
+                EntryText = entryAnswer(Clues, direction, SelectedClue).toUpper();
+                written << entryName(Clues, direction, SelectedClue) + ' ' + EntryText;
+                entryBox->setWord(EntryText);
+                WriteEntryToGrid();
+            }
         }
     }
     // The answers stand in the grid now: told as a person reads them there, with the grid's

@@ -2,6 +2,9 @@
 
 #include "AccessibleInterfaceFactory.h"
 #include "PlainAccessibleText.h"
+#include "QuietedAccessibility.h"
+
+#include <optional>
 
 namespace {
 
@@ -34,10 +37,18 @@ QString WordEntryBox::word() const {
 
 void WordEntryBox::setWord(const QString& word) {
     const QString before = this->word();
-    setText(QString(word).replace('&', "&&"));
     // A hidden box (giving up writes every answer through it) is read by nobody: told of
-    // nothing, it floods no screen reader's queue with changes that push out what is told.
-    if (isVisible()) {
+    // nothing, not even its new name, it floods no screen reader's queue with changes that push
+    // out what is told.
+    const bool shown = isVisible();
+    {
+        std::optional<QuietedAccessibility> quiet;
+        if (!shown) {
+            quiet.emplace([this](const QAccessibleEvent& event) { return event.object() == this; });
+        }
+        setText(QString(word).replace('&', "&&"));
+    }
+    if (shown) {
         PlainAccessibleText::changed(*this, before, word);
     }
 }

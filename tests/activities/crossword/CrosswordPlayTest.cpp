@@ -798,6 +798,115 @@ TEST_F(CrosswordPlayTest, GivingUpTellsTheAnswersOnceTheWindowIsActiveAgain) {
     EXPECT_LT(focus, answersTold);
 }
 
+// Writing or drawing a whole grid is told as one change of the table, not a change a cell: a
+// screen reader whose queue fills drops the events of all but the focused control, and what is
+// told next, the answers or the new puzzle, is lost with them. A cell the screen reader has read
+// is told renamed and reads its new text; a word the person enters is told letter by letter.
+TEST_F(CrosswordPlayTest, AWholeGridChangeIsToldAsOneChangeOfTheTable) {
+    QWidget* grid = window->gridPanels[0];
+    const auto readFirstAcrossCell = [this, grid] {
+        const int cell = cellsOf(1, 1).front();
+        QAccessibleTableInterface* table =
+            QAccessible::queryAccessibleInterface(grid)->tableInterface();
+        return table->cellAt(cell / window->GridColumns, cell % window->GridColumns);
+    };
+    struct Change {
+        const char* name;
+        std::function<void()> prepare;
+        std::function<void()> make;
+        QString toldFirst;
+    };
+    const std::vector<Change> changes{
+        {"giving up",
+         [this] {
+             playPuzzle(kPuzzle);
+             fake.dialogs.answers = {Dialogs::Answer::Yes};
+             fake.dialogs.onShow = [](const Dialogs::Message&) {
+                 askQuestionBoxOverActiveWindow();
+             };
+         },
+         [this] {
+             window->viewPuzzleWordsAction->trigger();
+             settle();
+             giveKeyboardBack(*window);
+         },
+         "The puzzle's words in its 8 rows by 13 columns: 7 - Across "},
+        {"a new puzzle drawn",
+         [this] {
+             drawNext(kPuzzle + 1);
+             click(window->startButton);
+             drawNext(kPuzzle + 2);
+         },
+         [this] { click(window->nextPuzzleButton); }, QString("Puzzle %1: ").arg(kPuzzle + 2)},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        AccessibilityEvents heard;
+        change.prepare();
+        QAccessibleInterface* readBefore = readFirstAcrossCell();
+        heard.clear();
+        change.make();
+
+        const QStringList told = heard.announcements();
+        ASSERT_FALSE(told.isEmpty());
+        EXPECT_TRUE(told.last().startsWith(change.toldFirst)) << told.last().toStdString();
+        // Nothing from the cells' own controls, nor from the hidden entry box: from the grid, the
+        // cells read so far told renamed, then the table's one change.
+        QList<AccessibilityEvents::Event> fromGrid;
+        for (const AccessibilityEvents::Event& event : heard.all()) {
+            const auto* widget = qobject_cast<const QWidget*>(event.object.data());
+            EXPECT_FALSE(widget != grid && widget != nullptr && grid->isAncestorOf(widget))
+                << widget->metaObject()->className();
+            EXPECT_FALSE(widget == window->entryBox && !event.showing &&
+                         event.type == QAccessible::NameChanged);
+            if (widget == grid) {
+                fromGrid.append(event);
+            }
+        }
+        ASSERT_FALSE(fromGrid.isEmpty());
+        const AccessibilityEvents::Event tableChange = fromGrid.takeLast();
+        EXPECT_EQ(tableChange.modelChange, QAccessibleTableModelChangeEvent::DataChanged);
+        EXPECT_EQ(QRect(QPoint(tableChange.firstColumn, tableChange.firstRow),
+                        QPoint(tableChange.lastColumn, tableChange.lastRow)),
+                  QRect(0, 0, window->GridColumns, kGridRows));
+        const int readChild = QAccessible::queryAccessibleInterface(grid)->indexOfChild(readBefore);
+        int toldRenamed = 0;
+        for (const AccessibilityEvents::Event& renamed : fromGrid) {
+            EXPECT_EQ(renamed.type, QAccessible::NameChanged);
+            if (renamed.child == readChild) {
+                ++toldRenamed;
+                EXPECT_EQ(renamed.name, readBefore->text(QAccessible::Name));
+            }
+        }
+        EXPECT_EQ(toldRenamed, 1);
+        // The change is told before what it tells of.
+        const QList<AccessibilityEvents::Event>& all = heard.all();
+        const auto changed = std::find_if(all.begin(), all.end(), [grid](const auto& event) {
+            return event.object == grid && event.type == QAccessible::TableModelChanged;
+        });
+        const auto announced = std::find_if(all.begin(), all.end(), [&](const auto& event) {
+            return event.role == QAccessible::Notification &&
+                   event.name.startsWith(change.toldFirst);
+        });
+        EXPECT_LT(changed, announced);
+    }
+
+    // A word the person enters is heard a letter at a time, typed and in the grid.
+    AccessibilityEvents heard;
+    playPuzzle(kPuzzle);
+    const QString word = answers(1)[0];
+    QTest::keyClick(QApplication::focusWidget(), word.at(0).toLatin1());
+    ASSERT_EQ(heard.of(window->entryBox, QAccessible::TextInserted).size(), 1);
+    heard.clear();
+    enter(word.mid(1));
+    int cellsTold = 0;
+    for (const int cell : cellsOf(1, 1)) {
+        cellsTold +=
+            int(heard.of(window->cellLetters[std::size_t(cell)], QAccessible::NameChanged).size());
+    }
+    EXPECT_EQ(cellsTold, word.size());
+}
+
 TEST_F(CrosswordPlayTest, DecliningToGiveUpKeepsTheResultsAndTheListInUse) {
     playPuzzle(kPuzzle);
     enter(answers(1)[0]);
