@@ -1,6 +1,7 @@
 #include "CrosswordWindowFixture.h"
 
 #include "AccessibilityEvents.h"
+#include "CrosswordPuzzle.h"
 #include "DesktopKeyboard.h"
 #include "EntryCells.h"
 #include "MinimiseAndRestore.h"
