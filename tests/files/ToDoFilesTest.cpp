@@ -1,8 +1,10 @@
 #include "ToDoFiles.h"
 #include "FullDisk.h"
+#include "ScriptedSaveSteps.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -606,32 +608,6 @@ TEST(ToDoDamagedFile, IsKeptBesideItselfWithoutOverwritingAnEarlierCopy) {
         << "a copy that could not be kept leaves nothing beside";
 }
 
-// The save's steps as the real ones take them, recorded, one of them made to fail.
-class RecordedSteps : public FileSave::Steps {
-public:
-    explicit RecordedSteps(QString failing = {}) : failing_(std::move(failing)) {}
-
-    bool write(QFile& copy, const QByteArray& bytes) const override {
-        return take("write") && Steps::write(copy, bytes);
-    }
-    bool flush(QFile& copy) const override { return take("flush") && Steps::flush(copy); }
-    bool sync(QFile& copy) const override { return take("sync") && Steps::sync(copy); }
-    bool rename(const QString& copy, const QString& file) const override {
-        return take("rename") && Steps::rename(copy, file);
-    }
-
-    QStringList taken() const { return taken_; }
-
-private:
-    bool take(const QString& step) const {
-        taken_.append(step);
-        return step != failing_;
-    }
-
-    QString failing_;
-    mutable QStringList taken_;
-};
-
 // The kept copy is what a save replaced the original with may outlive: it is saved as every file
 // is, synced before it takes its name and its folder after, and no more open to others than the
 // original was. A step that fails leaves no copy, not even an empty one.
@@ -647,9 +623,10 @@ TEST(ToDoDamagedFile, IsSavedAsEveryFileIsWithTheOriginalsPermissions) {
             file.write(damaged);
         }
         ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
-        RecordedSteps steps;
+        ScriptedSaveSteps steps;
         EXPECT_EQ(ToDoFiles::keepDamaged(path, steps), "TODOActv.FIL.damaged");
-        EXPECT_EQ(steps.taken().join(", ").toStdString(), "write, flush, sync, rename");
+        EXPECT_EQ(steps.taken().join(", ").toStdString(), "write, flush, sync, rename, syncFolder");
+        EXPECT_EQ(steps.syncedFolders(), QStringList{QFileInfo(folder.path()).canonicalFilePath()});
         QFile kept(path + ".damaged");
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
         EXPECT_EQ(kept.readAll(), damaged);
@@ -667,7 +644,7 @@ TEST(ToDoDamagedFile, IsSavedAsEveryFileIsWithTheOriginalsPermissions) {
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(damaged);
         }
-        RecordedSteps steps(failing);
+        ScriptedSaveSteps steps(failing);
         EXPECT_EQ(ToDoFiles::keepDamaged(path, steps), std::nullopt);
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
                   QStringList{"TODOActv.FIL"});

@@ -2,6 +2,7 @@
 #include "DiskSync.h"
 
 #include "KilledSave.h"
+#include "ScriptedSaveSteps.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,38 +20,6 @@
 #include <vector>
 
 namespace {
-
-// The real steps of a save, in the order they are taken, one of them made to fail.
-class ScriptedSteps : public FileSave::Steps {
-public:
-    explicit ScriptedSteps(QString failing = {}) : failing_(std::move(failing)) {}
-
-    bool write(QFile& copy, const QByteArray& bytes) const override {
-        return take("write") && Steps::write(copy, bytes);
-    }
-    bool flush(QFile& copy) const override { return take("flush") && Steps::flush(copy); }
-    bool sync(QFile& copy) const override { return take("sync") && Steps::sync(copy); }
-    bool rename(const QString& copy, const QString& file) const override {
-        return take("rename") && Steps::rename(copy, file);
-    }
-    bool syncFolder(const QString& file) const override {
-        syncedFolders_.append(QFileInfo(QFileInfo(file).absolutePath()).canonicalFilePath());
-        return take("syncFolder") && Steps::syncFolder(file);
-    }
-
-    QStringList taken() const { return taken_; }
-    QStringList syncedFolders() const { return syncedFolders_; }
-
-private:
-    bool take(const QString& step) const {
-        taken_.append(step);
-        return step != failing_;
-    }
-
-    QString failing_;
-    mutable QStringList taken_;
-    mutable QStringList syncedFolders_;
-};
 
 QByteArray savedBytes(const QString& path) {
     QFile file(path);
@@ -84,7 +53,7 @@ TEST(FileSaveTest, ASaveSyncsItsCopyBeforeTheRenameAndTheFileFolderAfterIt) {
                                     QFile::encodeName(folder.filePath("Planner.Fil"))),
                           0);
             }
-            ScriptedSteps steps(failing);
+            ScriptedSaveSteps steps(failing);
             EXPECT_TRUE(FileSave::replace(folder.filePath("Planner.Fil"), "new content", steps));
             EXPECT_EQ(steps.taken(),
                       QStringList({"write", "flush", "sync", "rename", "syncFolder"}));
@@ -103,7 +72,7 @@ TEST(FileSaveTest, AFailedStepIsToldAndLeavesTheOldFileWholeAndNothingBesideIt) 
         QTemporaryDir folder;
         const QString path = folder.filePath("Planner.Fil");
         putFile(path, "the old content");
-        ScriptedSteps steps(failing);
+        ScriptedSaveSteps steps(failing);
         EXPECT_FALSE(FileSave::replace(path, "new", steps));
         EXPECT_EQ(steps.taken().last(), failing) << "no step is taken after a failed one";
         EXPECT_EQ(savedBytes(path), "the old content");
