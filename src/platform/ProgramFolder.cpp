@@ -20,6 +20,17 @@ bool sameFile(const struct stat& one, const struct stat& other) {
     return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
+// Copies a shipped file in whole, or leaves nothing under its name.
+bool copyIn(const QString& from, const QString& to, const FileSave::Steps& steps) {
+    QFile shipped(from);
+    if (!shipped.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray bytes = shipped.readAll();
+    return shipped.error() == QFileDevice::NoError && QDir().mkpath(QFileInfo(to).path()) &&
+           FileSave::replace(to, bytes, steps);
+}
+
 } // namespace
 
 ProgramFolder::ProgramFolder(QString path) : path_(std::move(path)), reach_(path_) {
@@ -118,6 +129,10 @@ QString ProgramFolder::nameHere(const QString& name) const {
 }
 
 bool ProgramFolder::install(const QString& shippedFolder) const {
+    return install(shippedFolder, FileSave::Steps());
+}
+
+bool ProgramFolder::install(const QString& shippedFolder, const FileSave::Steps& steps) const {
     if (!QDir().mkpath(reach_)) {
         return false;
     }
@@ -131,9 +146,7 @@ bool ProgramFolder::install(const QString& shippedFolder) const {
         const QString name = source.relativeFilePath(from);
         const QString to = file(name);
         if (!here.contains(name) && !QFileInfo::exists(to)) {
-            filled = QDir().mkpath(QFileInfo(to).path()) && QFile::copy(from, to) &&
-                     QFile::setPermissions(to, QFile::permissions(to) | QFile::WriteOwner) &&
-                     filled;
+            filled = copyIn(from, to, steps) && filled;
         }
     }
     return filled;

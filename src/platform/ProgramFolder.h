@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileSave.h"
+
 #include <QString>
 
 // The folder that holds the program's shipped files, its settings and the user's data. Every file
@@ -31,9 +33,12 @@ public:
     QString shownFile(const QString& name) const;
 
     // Creates the folder and copies in every file of shippedFolder that is missing here; a file
-    // already here is never overwritten, so the user's edits survive an update. Returns false when
-    // the folder cannot be made or a missing file cannot be copied in.
+    // already here is never overwritten, so the user's edits survive an update. Each copy is saved
+    // as every file is (FileSave), so a start cut short leaves no file half copied under its name,
+    // which the next start would take as already here. Returns false when the folder cannot be made
+    // or a missing file cannot be copied in.
     bool install(const QString& shippedFolder) const;
+    bool install(const QString& shippedFolder, const FileSave::Steps& steps) const;
 
 private:
     // The name as the folder writes it: name itself when a file has exactly that name or none

@@ -2,6 +2,7 @@
 
 #include "FileSave.h"
 #include "RecordFile.h"
+#include "ScriptedSaveSteps.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,6 +46,32 @@ TEST(ProgramFolderTest, MissingShippedFilesAreCopiedInAndTheUsersFilesKept) {
     EXPECT_EQ(readFile(folder.file("sounds/Chime.wav")), "RIFF");
     // A copy of a read-only shipped file can still be changed by the program.
     EXPECT_TRUE(QFile::permissions(folder.file("Korvane.hlp")) & QFile::WriteOwner);
+}
+
+// A shipped file is copied in as every file is saved: synced before it takes its name and its
+// folder after. A start cut short at any step leaves nothing under the name, so the next start
+// copies the file in whole instead of keeping half of it as the family's own.
+TEST(ProgramFolderTest, AShippedFileIsCopiedInWholeOrNotAtAll) {
+    QTemporaryDir shipped;
+    writeFile(shipped.filePath("sounds/Chime.wav"), "RIFF");
+    {
+        QTemporaryDir home;
+        const ProgramFolder folder(home.filePath("korvane"));
+        const ScriptedSaveSteps steps;
+        ASSERT_TRUE(folder.install(shipped.path(), steps));
+        EXPECT_EQ(steps.taken().join(", ").toStdString(), "write, flush, sync, rename, syncFolder");
+        EXPECT_EQ(steps.syncedFolders(),
+                  QStringList{QFileInfo(folder.file("sounds")).canonicalFilePath()});
+    }
+    for (const char* failing : {"write", "flush", "sync", "rename"}) {
+        SCOPED_TRACE(failing);
+        QTemporaryDir home;
+        const ProgramFolder folder(home.filePath("korvane"));
+        EXPECT_FALSE(folder.install(shipped.path(), ScriptedSaveSteps(failing)));
+        EXPECT_EQ(QDir(folder.file("sounds")).entryList(QDir::Files | QDir::Hidden), QStringList{});
+        ASSERT_TRUE(folder.install(shipped.path()));
+        EXPECT_EQ(readFile(folder.file("sounds/Chime.wav")), "RIFF");
+    }
 }
 
 TEST(ProgramFolderTest, AFileIsFoundWhateverTheCaseOfItsName) {
