@@ -368,7 +368,8 @@ TEST_F(MatchingWindowTest, AltWithACardsKeyTurnsItWhileItCanBeTurnedElseOpensThe
     EXPECT_EQ(window->messagePanel->caption(), "Again");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_0, Qt::AltModifier);
     EXPECT_EQ(window->game().CardsOpen, 0); // card 35 judged the pair
-    // The judged pair's cards are gone: the key goes to the window when no control has the focus.
+    // The offscreen display delivers the closed menu's activation late, during the pair's pause,
+    // and takes the focus from Exit with it: the key then goes to the window, as any key to it.
     QWidget* focused = QApplication::focusWidget();
     QTest::keyClick(focused != nullptr ? focused : window.get(), Qt::Key_H, Qt::AltModifier);
     EXPECT_EQ(window->game().PickedCards[0], 7);
