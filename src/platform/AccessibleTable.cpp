@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
@@ -342,6 +343,37 @@ void currentCellFocused(QWidget& control, const TableReading& reading) {
         event.setChild(current.y() * reading.cols() + current.x());
         QAccessible::updateAccessibility(&event);
     }
+}
+
+namespace {
+
+class CurrentCellOnFocus : public QObject {
+public:
+    CurrentCellOnFocus(QWidget& control, const TableReading& reading)
+        : QObject(&control), control_(control), reading_(reading) {
+        control.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &control_ && event->type() == QEvent::FocusIn && QAccessible::isActive()) {
+            // The control's own focus move is told once the focus is set, after this event.
+            QMetaObject::invokeMethod(this, &CurrentCellOnFocus::tell, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    void tell() { currentCellFocused(control_, reading_); }
+
+    QWidget& control_;
+    const TableReading& reading_; // lives as long as the control
+};
+
+} // namespace
+
+void currentCellOnFocus(QWidget& control, const TableReading& reading) {
+    new CurrentCellOnFocus(control, reading);
 }
 
 WholeTableChange::WholeTableChange(QWidget& control)

@@ -68,6 +68,11 @@ void textsChanged(QWidget& control, const TableReading& reading, int firstRow, i
 // The current cell moved, or the control took the focus: the current cell is announced as
 // focused.
 void currentCellFocused(QWidget& control, const TableReading& reading);
+// A control tells a screen reader its current cell only when the cell moves: from now on, each
+// time the control takes the focus, its current cell is told as focused right after the control
+// itself, so that the person reaching it hears where the keys start from (a month's chosen day),
+// not only the control's name. The reading lives as long as the control.
+void currentCellOnFocus(QWidget& control, const TableReading& reading);
 
 // While one lives, every cell may change (a grid filled, cleared or drawn anew): the controls
 // inside the table's control tell nothing of themselves, and once it goes the table tells one

@@ -79,32 +79,6 @@ QTableView* nameDays(QCalendarWidget& calendar) {
     return days;
 }
 
-// A table of days tells a screen reader its current day only when the day moves. Taking the
-// focus, the table is told as focused; its current day is told right after, so that the person
-// hears the selected day of the month the table is named for as the calendar is reached.
-class CurrentDayOnFocus : public QObject {
-public:
-    CurrentDayOnFocus(QTableView& days, const TableReading& reading)
-        : QObject(&days), days_(days), reading_(reading) {
-        days.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &days_ && event->type() == QEvent::FocusIn && QAccessible::isActive()) {
-            // The table's own focus move is told once the focus is set, after this event.
-            QMetaObject::invokeMethod(this, &CurrentDayOnFocus::tell, Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    void tell() { AccessibleTable::currentCellFocused(days_, reading_); }
-
-    QTableView& days_;
-    const TableReading& reading_; // lives as long as the table
-};
-
 } // namespace
 
 CalendarSetUp::CalendarSetUp() : quiet_(focusOrSelection) {}
@@ -118,8 +92,10 @@ void nameMonthParts(QCalendarWidget& calendar) {
         next->setAccessibleName("Next month");
     }
     if (QTableView* days = nameDays(calendar)) {
+        // Reached, the table tells its selected day after its own name: the day of the month it
+        // is named for.
         auto reading = std::make_unique<MonthDaysReading>(calendar, *days);
-        new CurrentDayOnFocus(*days, *reading);
+        AccessibleTable::currentCellOnFocus(*days, *reading);
         AccessibleTable::describe(*days, std::move(reading));
     }
     QObject::connect(&calendar, &QCalendarWidget::currentPageChanged, &calendar, [&calendar] {

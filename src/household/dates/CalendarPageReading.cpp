@@ -50,6 +50,7 @@ private:
 void CalendarPageReading::describe(CalendarMakerWindow& window) {
     auto reading = std::make_unique<CalendarPageReading>(window);
     new ArrowsOverCells(*window.calendarPage, *reading);
+    AccessibleTable::currentCellOnFocus(*window.calendarPage, *reading);
     window.pageReading_ = reading.get();
     AccessibleTable::describe(*window.calendarPage, std::move(reading));
 }

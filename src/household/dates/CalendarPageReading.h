@@ -11,8 +11,10 @@ class CalendarMakerWindow;
 // July 4, 2005") and each blank box of the weeks as empty, and the current cell the chosen day
 // until the arrow keys move it over the page, each cell they reach told as focused (the chosen
 // day stays as it is). Read as a pane of cells, as a month calendar's days are, so that a screen
-// reader moving up or down a week reads the day reached, not the week. A page built anew starts
-// again at its chosen day. The page's title is the table's name, given by the window.
+// reader moving up or down a week reads the day reached, not the week. Reached, the page tells its
+// current cell after its own name, so that the day the arrow keys start from is heard before the
+// first key. A page built anew starts again at its chosen day. The page's title is the table's
+// name, given by the window.
 class CalendarPageReading : public TableReading {
 public:
     // Reads the window's page, and moves its current cell by the arrow keys pressed on it.

@@ -158,6 +158,49 @@ TEST_F(CalendarMakerWindowTest, ArrowKeysOnThePageReadItsCells) {
               "Wednesday, July 20, 2005");
 }
 
+// Reached by Tab, the page tells its name and then its current day, the day the arrow keys start
+// from, once; the arrow keys after tell each day reached once; reached again, the page tells the
+// day the keys left it on.
+TEST_F(CalendarMakerWindowTest, ThePageReachedByTabTellsItsCurrentDayOnce) {
+    open();
+    window->monthView->setSelectedDate(QDate(2005, 7, 5)); // July 2005 begins on a Friday
+    settle();
+    AccessibilityEvents heard;
+    // What the focus moves and notifications told after each key, in order: the page by its
+    // name, a cell of it by its day.
+    const auto toldAfter = [&](const QList<QKeyCombination>& keys) {
+        heard.clear();
+        for (const QKeyCombination key : keys) {
+            QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+            settle();
+        }
+        QStringList told;
+        for (const AccessibilityEvents::Event& move : heard.focusMoves()) {
+            told.append(move.object != window->calendarPage ? "elsewhere"
+                        : move.child < 0                    ? "page " + move.name
+                        : move.role != QAccessible::Cell    ? "not a cell"
+                                                            : move.name);
+        }
+        return told + heard.announcements();
+    };
+    const auto tabToPage = [&] {
+        QStringList told;
+        for (int presses = 0; presses < 10 && !window->calendarPage->hasFocus(); ++presses) {
+            told = toldAfter({Qt::Key_Tab});
+        }
+        return told;
+    };
+    EXPECT_EQ(tabToPage(), (QStringList{"page July 2005", "Tuesday, July 5, 2005"}));
+    EXPECT_EQ(toldAfter({Qt::Key_Right}), QStringList{"Wednesday, July 6, 2005"});
+    EXPECT_EQ(toldAfter({Qt::Key_Down}), QStringList{"Wednesday, July 13, 2005"});
+
+    toldAfter({Qt::Key_Tab});
+    ASSERT_FALSE(window->calendarPage->hasFocus());
+    EXPECT_EQ(toldAfter({Qt::ShiftModifier | Qt::Key_Backtab}),
+              (QStringList{"page July 2005", "Wednesday, July 13, 2005"}));
+    EXPECT_EQ(window->monthView->selectedDate(), QDate(2005, 7, 5));
+}
+
 TEST_F(CalendarMakerWindowTest, RemovedTopToolbarIsHiddenAndNothingElseChanges) {
     services.program.TopToolbarState = 99;
     services.program.SideToolbarState = 88;
