@@ -1,8 +1,10 @@
 #include "DamagedToDoFiles.h"
 
+#include "FieldReader.h"
 #include "ToDoFiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 void DamagedToDoFiles::found(const QString& name, const QString& fault, const QString& shown,
@@ -21,6 +23,19 @@ void DamagedToDoFiles::found(const QString& name, const QString& fault, const QS
                 folderText() + " or make that folder writable.";
     }
     dialogs_.message({text, title_, Dialogs::Icon::Exclamation, Dialogs::Buttons::Ok});
+}
+
+std::optional<QByteArray> DamagedToDoFiles::read(const QString& name, const QString& shownUnread) {
+    unkept_.remove(name);
+    unread_.remove(name);
+    QFile file(folder_.file(name));
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (file.exists()) {
+            unreadable(name, file.errorString(), shownUnread);
+        }
+        return std::nullopt;
+    }
+    return file.read(FieldReader::kLargestFile);
 }
 
 void DamagedToDoFiles::unreadable(const QString& name, const QString& reason,

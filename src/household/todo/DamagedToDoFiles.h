@@ -3,8 +3,11 @@
 #include "Dialogs.h"
 #include "ProgramFolder.h"
 
+#include <QByteArray>
 #include <QSet>
 #include <QString>
+
+#include <optional>
 
 // The to-do files found damaged when they were read. Each is copied beside itself before anything
 // replaces it, so that a save never makes the damage permanent: the person is told at once what
@@ -18,14 +21,11 @@ public:
     DamagedToDoFiles(Dialogs& dialogs, const ProgramFolder& folder, QString title)
         : dialogs_(dialogs), folder_(folder), title_(std::move(title)) {}
 
-    // The file is being read afresh: what was found before no longer counts.
-    void reading(const QString& name) {
-        unkept_.remove(name);
-        unread_.remove(name);
-    }
-    // Says that the file is there but cannot be read, why (the system's reason) and what the
-    // window shows instead ("The To Do List is shown empty.").
-    void unreadable(const QString& name, const QString& reason, const QString& shown);
+    // Reads the file afresh (what was found of it before no longer counts): its bytes, as far as
+    // a to-do file is ever read, or none when it is missing or cannot be read. A file that is there
+    // but cannot be read is told, with the system's reason and what the window shows instead
+    // (shownUnread: "The To Do List is shown empty.").
+    std::optional<QByteArray> read(const QString& name, const QString& shownUnread);
     // Keeps the damaged file beside itself and says so, with the fault, what the window shows
     // ("The To Do List is shown as far as it could be read.") and what will replace the file
     // ("Saving it").
@@ -37,6 +37,7 @@ public:
     bool mayReplace(const QString& name, const QString& what, const QString& stillThere);
 
 private:
+    void unreadable(const QString& name, const QString& reason, const QString& shown);
     QString folderText() const;
 
     Dialogs& dialogs_;

@@ -2,7 +2,6 @@
 #include "ToDoWindow.h"
 
 #include "Announcement.h"
-#include "FieldReader.h"
 #include "FileSave.h"
 #include "GridControl.h"
 #include "MonthView.h"
@@ -10,7 +9,6 @@
 #include "ToDoFiles.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -28,16 +26,12 @@ void ToDoWindow::LoadItemNames() {
     nameList->clear();
     ItemNames = ItemNameList();
     itemEntry[0]->clear();
-    damagedFiles_.reading(ToDoFiles::kNamesFile);
-    QFile file(services_.folder.file(ToDoFiles::kNamesFile));
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (file.exists()) {
-            damagedFiles_.unreadable(ToDoFiles::kNamesFile, file.errorString(),
-                                     "No remembered item names are shown.");
-        }
-        return; // else no names remembered yet
+    const std::optional<QByteArray> bytes =
+        damagedFiles_.read(ToDoFiles::kNamesFile, "No remembered item names are shown.");
+    if (!bytes) {
+        return; // no names remembered yet, or none that can be read
     }
-    const ToDoFiles::Names read = ToDoFiles::readNames(file.read(FieldReader::kLargestFile));
+    const ToDoFiles::Names read = ToDoFiles::readNames(*bytes);
     ItemNames = ItemNameList(read.names);
     nameList->addItems(ItemNames.names());
     nameList->setEditText(QString());

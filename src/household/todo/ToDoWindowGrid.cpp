@@ -1,13 +1,11 @@
 // The to-do grid and its file.
 #include "ToDoWindow.h"
 
-#include "FieldReader.h"
 #include "FileSave.h"
 #include "GridControl.h"
 #include "RecordCodec.h"
 #include "ToDoFiles.h"
 
-#include <QFile>
 #include <QPushButton>
 
 void ToDoWindow::LoadToDoGrid() {
@@ -24,17 +22,13 @@ void ToDoWindow::LoadToDoGrid() {
         toDoGrid->setColAlignment(col, col == 1 ? GridControl::LeftCentre : GridControl::Centre);
     }
     toDoGrid->setFixedAlignment(0, GridControl::Centre);
-    damagedFiles_.reading(ToDoFiles::kGridFile);
-    QFile file(services_.folder.file(ToDoFiles::kGridFile));
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (file.exists()) {
-            damagedFiles_.unreadable(ToDoFiles::kGridFile, file.errorString(),
-                                     "The To Do List is shown empty.");
-        }
-        return; // else no list kept yet
+    const std::optional<QByteArray> bytes =
+        damagedFiles_.read(ToDoFiles::kGridFile, "The To Do List is shown empty.");
+    if (!bytes) {
+        return; // no list kept yet, or none that can be read
     }
-    // 500 rows fit well within this; anything after them is never read.
-    const ToDoFiles::Grid grid = ToDoFiles::readGrid(file.read(FieldReader::kLargestFile));
+    // 500 rows fit well within the bytes read; anything after them is never read.
+    const ToDoFiles::Grid grid = ToDoFiles::readGrid(*bytes);
     for (int row = 1; row <= kItemRows; ++row) {
         const ToDoRow& cells = grid.rows[std::size_t(row - 1)];
         toDoGrid->setRowText(row,
