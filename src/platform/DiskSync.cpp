@@ -25,10 +25,12 @@ bool syncFolderOf(const QString& file) {
     return synced;
 }
 
+bool rename(const QString& from, const QString& to) {
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
 bool renameOver(const QString& from, const QString& to) {
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) ==
-               0 &&
-           syncFolderOf(to);
+    return rename(from, to) && syncFolderOf(to);
 }
 
 } // namespace DiskSync

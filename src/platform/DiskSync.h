@@ -15,6 +15,9 @@ bool sync(int descriptor);
 // Syncs the folder that holds file, so that the file's name lasts.
 bool syncFolderOf(const QString& file);
 
+// Renames from over to, in one step.
+bool rename(const QString& from, const QString& to);
+
 // Renames from over to, in one step, then syncs the folder that holds to.
 bool renameOver(const QString& from, const QString& to);
 

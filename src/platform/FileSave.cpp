@@ -9,7 +9,6 @@
 #include <QRegularExpression>
 
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -132,8 +131,7 @@ bool Steps::sync(QFile& copy) const {
 }
 
 bool Steps::rename(const QString& copy, const QString& file) const {
-    return std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(file).constData()) ==
-           0;
+    return DiskSync::rename(copy, file);
 }
 
 bool Steps::syncFolder(const QString& file) const {

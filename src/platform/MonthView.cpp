@@ -348,12 +348,15 @@ QSize MonthView::monthSizeIn(const Look& look) {
     return wholeMonthSize(first);
 }
 
-MonthView::Fit MonthView::firstFitting(int months, QSize room, double smallestPoints) {
+QSize MonthView::monthsSize(QSize month, int months, Qt::Orientation along) const {
     const int gap = layout()->spacing() * (months - 1);
+    return along == Qt::Horizontal ? QSize(month.width() * months + gap, month.height())
+                                   : QSize(month.width(), month.height() * months + gap);
+}
+
+MonthView::Fit MonthView::firstFitting(int months, QSize room, double smallestPoints) {
     const auto fitsAlong = [&](QSize month, Qt::Orientation along) {
-        const QSize needed = along == Qt::Horizontal
-                                 ? QSize(month.width() * months + gap, month.height())
-                                 : QSize(month.width(), month.height() * months + gap);
+        const QSize needed = monthsSize(month, months, along);
         return (room.width() <= 0 || needed.width() <= room.width()) &&
                (room.height() <= 0 || needed.height() <= room.height());
     };
@@ -406,10 +409,7 @@ void MonthView::fitToMonths() {
             fit_.along == Qt::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
         putInView(fit_.months);
     }
-    const QSize month = months_[0]->size();
-    const int gap = layout()->spacing() * (inView_ - 1);
-    resize(fit_.along == Qt::Horizontal ? QSize(month.width() * inView_ + gap, month.height())
-                                        : QSize(month.width(), month.height() * inView_ + gap));
+    resize(monthsSize(months_[0]->size(), inView_, fit_.along));
     // Still too large for the room right of it or below it: it moves left or up to show whole.
     if (const QWidget* parent = parentWidget()) {
         const QRect inside = parent->contentsRect();

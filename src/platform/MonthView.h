@@ -129,6 +129,9 @@ private:
     Fit firstFitting(int months, QSize room, double smallestPoints);
     // The size a month takes in a look, measured on the first month.
     QSize monthSizeIn(const Look& look);
+    // The size that many months of a month's size take, lying along that way, the layout's
+    // spacing between them.
+    QSize monthsSize(QSize month, int months, Qt::Orientation along) const;
     void apply(const Look& look);
     QDate pageStart(int index) const;
 
