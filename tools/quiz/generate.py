@@ -39,6 +39,12 @@ read the choices as well: a choice names another answer as a count of what that 
 Ten Plagues"), in full with a word of its question where none of its wrong answers is offered
 anywhere ("Lamb Chop" as a dummy: "Which puppet lamb ..."), or by one name of it offered as the
 kind of thing the other tells of ("Oliver!" as a musical: Oliver Twist "became a stage musical").
+A wrong choice may not pair another answer, whole, one of a list or one name of a person, with a
+word that question asks about ("Stonewall Jackson" as a President: "Which Confederate general was
+given the nickname Stonewall?"; "Cain and Abel": "Who killed his brother Abel?"), nor offer one
+name of a person alone where its own question names whom that one asks about ("Barney" as Fred's
+pet: "Fred's best friend"), unless another question ties that word to a wrong answer of the other
+as well or the choice offers one of those too ("Cain, Abel and Seth": Seth).
 A wrong answer may not be right too where another question of the file tells it: "How many loaves
 did Jesus bless to feed a crowd of thousands?" offers "Seven", which a question on the four
 thousand would answer, and so would one that asks of "a great crowd". Two questions ask about one
@@ -620,6 +626,80 @@ def is_single_name(answer):
     return len(words) > 1 and " and " not in answer and "," not in answer
 
 
+def list_members(answer):
+    """The members of an answer that is a list ("Laurel and Hardy": Laurel, Hardy), or none."""
+    if " and " not in answer and "," not in answer:
+        return []
+    return re.split(r",\s*(?:and\s+)?|\s+and\s+", answer)
+
+
+@functools.lru_cache(maxsize=None)
+def name_parts(answer):
+    """The lower-case names a person's name is made of ("Thomas Jackson": thomas, jackson), without
+    a title before them, initials, suffixes or epithets ("Queen Victoria": victoria, "J. E. B.
+    Stuart": stuart, "Herod the Great": herod); none for an answer that is no person's name."""
+    if surname(answer) is None:
+        return frozenset()
+    words = [word.strip(".") for word in answer.split()]
+    if words[0] in TITLES:
+        words = words[1:]
+    return frozenset(word.lower() for word in words if word[0].isupper() and len(word) > 1) - (
+        NAME_SUFFIXES | LIKENESS_WORDS)
+
+
+def answer_shown(choice, answers):
+    """The words by which choice shows the correct answer of answers: all the words that set it
+    apart, all of one member of a list ("Stan Laurel": Laurel and Hardy) or a name of a person
+    ("Stonewall Jackson": Thomas Jackson)."""
+    apart = apart_words(answers)
+    held = {word for word in apart if stems(word) & forms(choice)}
+    if held == apart:
+        return held
+    for member in list_members(answers[0]):
+        words = significant_words(member) & apart
+        if words and words <= held:
+            return words
+    return held & name_parts(answers[0])
+
+
+@functools.lru_cache(maxsize=None)
+def asked_about(question, answers):
+    """The words of what question asks about, beside the kind of thing it asks for, that none of
+    its choices holds ("Which Confederate general was given the nickname Stonewall?": given,
+    nickname, stonewall)."""
+    words = content_words(question) - kind_words(question)
+    return frozenset(word for word in words if not any(holds(answer, word) for answer in answers))
+
+
+def pairs_answer(choice, question, other_parts, texts):
+    """The words by which a wrong choice of question shows the answer of another question
+    (other_parts) paired with a word that question asks about, so that a player who met the
+    choice knows the answer: the pair is in the choice ("Stonewall Jackson" as a President: Which
+    Confederate general was given the nickname Stonewall? Thomas Jackson; "Cain and Abel": Who
+    killed his brother Abel?), or, for one name of a person offered alone, in the choice's own
+    question ("Barney" as Fred's pet: Fred's best friend, Barney Rubble). A right answer tells a
+    fact of its own, and the facts of one story go together ("Mickey Mouse": Mickey's
+    girlfriend); a wrong one is the writer's pick. The word tells the answer apart only where no
+    other question of texts ((identity, question with its answer)) ties it to one of the other's
+    wrong answers too ("Peter" in a question of Jesus tells no Simon Peter where "Which disciple
+    doubted ... Jesus" answers Thomas), and a choice that offers one of those wrong answers as well
+    sets nothing apart ("Cain, Abel and Seth": Seth)."""
+    other_question, answers = other_parts[1], tuple(other_parts[2:])
+    correct, *wrong = answers
+    shown = answer_shown(choice, answers)
+    if not shown or any(answers_alike(choice, other) for other in wrong):
+        return set()
+    about = asked_about(other_question, answers)
+    paired = {word for word in about if holds(choice, word)}
+    if one_name(choice) in name_parts(correct):
+        paired |= about & names(question)
+    for word in paired:
+        if not any(holds(text, word) and any(answers_alike(text, other) for other in wrong)
+                   for at, text in texts if at != id(other_parts)):
+            return shown
+    return set()
+
+
 def lone_answers(pool):
     """For each question of pool (by identity), the questions whose choices offer one of its wrong
     answers (answers_alike), by identity."""
@@ -651,9 +731,19 @@ def answers_named(entries, others=None):
     whole = [(line, parts) for line, parts in entries if len(parts) == 6]
     answered = whole if others is None else [
         (line, parts) for line, parts in others if len(parts) == 6]
-    offering = lone_answers(whole + (answered if others is not None else []))
+    pool = whole + (answered if others is not None else [])
+    offering = lone_answers(pool)
+    texts = [(id(parts), parts[1] + " " + parts[2]) for _, parts in pool]
+    # The questions whose answer a word in some form may show, by form: a wrong choice is read
+    # against those only.
+    showing = {}
+    for _, parts in answered:
+        for form in forms(" ".join(apart_words(tuple(parts[2:])))):
+            showing.setdefault(form, set()).add(id(parts))
     found = []
     for line, parts in whole:
+        shows = [set().union(*(showing.get(form, ()) for form in forms(choice)))
+                 for choice in parts[2:]]
         for other, other_parts in answered:
             if others is None and other == line:
                 continue
@@ -663,8 +753,10 @@ def answers_named(entries, others=None):
             if named:
                 found.append((line, other, named, "the question"))
             lone = not offering[id(other_parts)]
-            for choice in parts[2:]:
+            for at, choice in enumerate(parts[2:]):
                 named = choice_names(choice, question, other_parts, lone)
+                if at and id(other_parts) in shows[at]:
+                    named |= pairs_answer(choice, question, other_parts, texts)
                 if named:
                     found.append((line, other, named, f"the choice {choice!r}"))
     return found

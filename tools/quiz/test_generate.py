@@ -397,6 +397,122 @@ class Checks(unittest.TestCase):
             with self.subTest(question):
                 self.assertEqual(named(question, other), {})
 
+    def test_a_wrong_choice_pairing_another_answer_with_what_it_asks_about_gives_it_away(self):
+        def entry(line, question):
+            return (line, ["2", *question.split("|")])
+
+        def shown(*questions):
+            """The choices of the first question (question|right|wrong|wrong|wrong) that name the
+            answer of another, with the line of that one."""
+            entries = [entry(line, question) for line, question in enumerate(questions, start=1)]
+            return {(by, other) for line, other, _, by in quiz.answers_named(entries)
+                    if line == 1}
+
+        stonewall = ("Which Confederate general was given the nickname Stonewall?|Thomas Jackson|"
+                     "James Longstreet|J. E. B. Stuart|Braxton Bragg")
+        abel = "Who killed his brother Abel?|Cain|Seth|Enoch|Lamech"
+        fred = ("What was the name of Fred's best friend and neighbor in Bedrock?|Barney Rubble|"
+                "George Jetson|Yogi Bear|Huckleberry Hound")
+        thunder = ("Which brothers did Jesus call the Sons of Thunder?|James and John|"
+                   "Peter and Andrew|Bartholomew and Thaddaeus|Thomas and Matthew")
+        twins = ("Who were the twin sons of Isaac?|Jacob and Esau|{}|Dan and Naphtali|"
+                 "Peter and Andrew")
+        wall = ("In which city was the wall that divided East and West, opened in 1989?|Berlin|"
+                "Moscow|Vienna|Prague")
+        # Questions that offer a wrong answer of another (Vienna, Seth, Rahab), as the files do:
+        # where none of them is offered anywhere, a choice that shows the answer is refused
+        # already.
+        vienna = "In which city is the Prado art museum?|Madrid|Paris|Florence|Vienna"
+        seth = "Who was the first man God made?|Adam|Abel|Noah|Seth"
+        rahab = "Who hid the Israelite spies on her roof?|Rahab|Deborah|Jael|Delilah"
+        refused = [
+            # The other's answer, whole, with the name it asks about.
+            (["Who was the President of the Confederate States?|Jefferson Davis|Robert E. Lee|"
+              "Alexander Stephens|Stonewall Jackson", stonewall], "Stonewall Jackson"),
+            (["Which wall, thousands of miles long, kept northern raiders out of an Asian "
+              "empire?|The Great Wall of China|Hadrian's Wall|The Berlin Wall|The Wailing Wall",
+              wall, vienna], "The Berlin Wall"),
+            ([twins.format("Cain and Abel"), abel, seth], "Cain and Abel"),
+            (["Which two sisters of Bethany welcomed Jesus into their home?|Mary and Martha|"
+              "Ruth and Naomi|Leah and Rachel|Anna and Elizabeth",
+              "Who was the faithful daughter-in-law of Naomi?|Ruth|Orpah|Esther|Rahab", rahab],
+             "Ruth and Naomi"),
+            (["Which brothers did Jesus call the Sons of Thunder?|James and John|"
+              "Peter and Andrew|Philip and Nathanael|Thomas and Matthew",
+              "Which disciple brought Nathanael to Jesus?|Philip|Andrew|Peter|John"],
+             "Philip and Nathanael"),
+            # One of a list with a name the other asks about.
+            (["Which famous silent film star played the Little Tramp?|Charlie Chaplin|"
+              "Buster Keaton|Harold Lloyd|Stan Laurel",
+              "Which comedy pair were the thin Stan and the stout Oliver?|Laurel and Hardy|"
+              "Abbott and Costello|Martin and Lewis|The Marx Brothers"], "Stan Laurel"),
+            ([twins.format("Moses and Aaron"),
+              "Who held up the arms of Moses during the battle with Amalek?|Aaron and Hur|"
+              "Joshua and Caleb|Eleazar and Phinehas|Nadab and Abihu"], "Moses and Aaron"),
+            # One name of a person alone, where its question names whom the other asks about.
+            (["What is the name of Fred and Wilma's pet, who greets Fred like an excited puppy?|"
+              "Dino|Rex|Spike|Barney", fred], "Barney"),
+        ]
+        passed = [
+            # A choice that offers a wrong answer of the other as well sets nothing apart.
+            ["Who were the three sons who went into the ark with their father?|"
+             "Shem, Ham and Japheth|Cain, Abel and Seth|Jacob, Esau and Lot|Peter, James and John",
+             abel],
+            # The other's answer, or a name of it, without a word that question asks about; the
+            # kind of thing it asks for is no such word.
+            ["Who were the three sons who went into the ark with their father?|"
+             "Shem, Ham and Japheth|Cain, Abel and Seth|Jacob, Esau and Lot|Peter, James and John",
+             thunder],
+            ["Which President freed the slaves with the Emancipation Proclamation?|"
+             "Abraham Lincoln|George Washington|Ulysses S. Grant|Andrew Jackson", stonewall],
+            ["Which wall, thousands of miles long, kept northern raiders out of an Asian "
+             "empire?|The Great Wall of China|Hadrian's Wall|The Berlin Wall|The Wailing Wall",
+             "What is the capital of Germany?|Berlin|Munich|Hamburg|Vienna"],
+            ["Which queen came from far away to test Solomon with hard questions?|"
+             "The Queen of Sheba|Queen Esther|Queen Jezebel|Queen Vashti",
+             "Which wicked queen was the wife of King Ahab?|Jezebel|Athaliah|Vashti|Delilah"],
+            # A right answer tells a fact of its own.
+            ["Which Disney character plays the Sorcerer's Apprentice in a 1940 film?|"
+             "Mickey Mouse|Donald Duck|Goofy|Pluto",
+             "Who is Mickey's girlfriend in the Disney cartoons?|Minnie Mouse|Daisy Duck|"
+             "Clarabelle Cow|Betty Boop"],
+            # The other's answer whole, offered among its kind by a question of the same story.
+            ["Who was the President of the Confederate States?|Jefferson Davis|Robert E. Lee|"
+             "Alexander Stephens|Braxton Bragg",
+             "Which general led the Confederate Army of Northern Virginia?|Robert E. Lee|"
+             "Ulysses S. Grant|William T. Sherman|George McClellan"],
+            # One name alone in a question of another story, or of a name that another question
+            # ties to a wrong answer of the other as well (Jesus to Thomas).
+            ["What is the name of Dorothy's little pet in The Wizard of Oz?|Toto|Lassie|Rover|"
+             "Barney", fred],
+            ["Who was the first to see Jesus after he rose?|Mary Magdalene|Peter|Salome|Joanna",
+             "Who denied Jesus three times before the rooster crowed?|Simon Peter|John|Judas|"
+             "Thomas",
+             "Which disciple doubted until he saw Jesus' wounds?|Thomas|Philip|Andrew|"
+             "Bartholomew"],
+        ]
+        for questions, choice in refused:
+            with self.subTest(choice):
+                self.assertEqual(shown(*questions), {(f"the choice {choice!r}", 2)})
+        for questions in passed:
+            with self.subTest(questions[0]):
+                self.assertEqual(shown(*questions), set())
+        # A name of a person is one of the names it is made of, not its title or an epithet.
+        for answer, parts in [("Thomas Jackson", {"thomas", "jackson"}),
+                              ("Martin Luther King Jr.", {"martin", "luther", "king"}),
+                              ("Queen Victoria", {"victoria"}), ("J. E. B. Stuart", {"stuart"}),
+                              ("Herod the Great", {"herod"}), ("Laurel and Hardy", set()),
+                              ("The Great Wall of China", set())]:
+            with self.subTest(answer):
+                self.assertEqual(quiz.name_parts(answer), parts)
+        # One board deals questions of several topics.
+        self.assertEqual(
+            quiz.crossing_faults({
+                "bible.txt": [[entry(4, seth), entry(66, twins.format("Cain and Abel"))]],
+                "anything.txt": [[entry(23, abel)]]}),
+            ["bible.txt:66: the choice 'Cain and Abel' names the answer of anything.txt:23 "
+             "['cain']"])
+
     def test_a_count_tells_another_count_only_of_the_same_thing(self):
         loaves = "How many loaves did Jesus bless to feed the crowd?"
         cases = [
