@@ -16,6 +16,9 @@ namespace ToDoFiles {
 
 namespace {
 
+// The lines of a grid file: three to a row.
+constexpr qsizetype kLines = kRows * 3;
+
 // Where zero bytes overwrote lines they are named, the first few runs of them.
 constexpr int kZeroRunsTold = 3;
 

@@ -34,7 +34,6 @@ namespace ToDoFiles {
 inline constexpr const char* kGridFile = "TODOActv.FIL";
 inline constexpr const char* kNamesFile = "TODONAME.FIL";
 inline constexpr int kRows = 500;
-inline constexpr int kLines = kRows * 3;
 inline constexpr int kMaxNames = 5000;
 inline constexpr int kItemLength = 25;
 
@@ -46,13 +45,13 @@ QByteArray quotedLine(const QString& text);
 QString cellText(const QString& text);
 
 // A grid file as read: always kRows rows, a short file leaving the rest empty; fault is empty
-// when the file is the kLines lines of the format, else it says what is wrong ("line 4 (row 2) is
-// not one text between double quotes", "line 4 (row 2) holds a control character", "lines 19
-// (row 7) to 25 (row 9) were overwritten with zero bytes"), where a file of other than kLines
-// lines ends ("it ends after row 11 of 500", "it ends inside row 241 of 500": the rows from there
-// on are not read in full; "it holds more than 500 rows") and names the rows that may show fields
-// of other rows ("rows 7 to 500 may be out of place"). Those are, where zeros hid lines, the rows
-// whose place depends on how many; and where lines are missing or extra, every row that shows
+// when the file is the kRows rows of three lines of the format, else it says what is wrong ("line
+// 4 (row 2) is not one text between double quotes", "line 4 (row 2) holds a control character",
+// "lines 19 (row 7) to 25 (row 9) were overwritten with zero bytes"), where a file of other than
+// those lines ends ("it ends after row 11 of 500", "it ends inside row 241 of 500": the rows from
+// there on are not read in full; "it holds more than 500 rows") and names the rows that may show
+// fields of other rows ("rows 7 to 500 may be out of place"). Those are, where zeros hid lines, the
+// rows whose place depends on how many; and where lines are missing or extra, every row that shows
 // text from the first damage that can join or split lines (zeros, quotes), or from the start when
 // the file shows none, as a line deleted or inserted by hand leaves no trace. A short file that
 // ends without its last line end was cut there, and one of whole rows more or fewer lost rows at
