@@ -1,7 +1,6 @@
 #include "FieldLines.h"
 
 #include "CountedReads.h"
-#include "FieldPlacing.h"
 
 #include <algorithm>
 #include <vector>
@@ -27,7 +26,6 @@ struct Piece {
     bool closed = false;      // it ends with its closing quote
     bool quoteInside = false; // a quote stands between its first and last byte
     bool loneQuote = false;   // it is one quote alone
-    bool whole() const { return opened && closed && !quoteInside; }
 };
 
 // The control characters before, between or after the pieces, and how many line ends they can
@@ -95,15 +93,13 @@ qsizetype hiddenLines(const Gap& gap, qsizetype lost) {
 
 class Reader {
 public:
-    Reader(const QByteArray& bytes, qsizetype linesWritten, qsizetype keep, const Rows& rows)
-        : bytes_(bytes), scan_{bytes}, linesWritten_(linesWritten), keep_(keep), rows_(rows) {}
+    Reader(const QByteArray& bytes, qsizetype linesWritten, qsizetype keep)
+        : bytes_(bytes), scan_{bytes}, linesWritten_(linesWritten), keep_(keep) {}
 
     Read run() {
         split();
         place();
-        // Damage is told by the lines as the file has them, before any is moved back.
         describe();
-        realign();
         collectFields();
         findUnsure();
         return std::move(read_);
@@ -211,7 +207,6 @@ private:
         qsizetype room = lead_.most;
         line_.resize(pieces_.size());
         hidden_.resize(pieces_.size());
-        dropped_.resize(pieces_.size());
         for (std::size_t index = 0; index < pieces_.size(); ++index) {
             if (index > 0) {
                 room += gaps_[index - 1].most - gaps_[index - 1].fewest;
@@ -223,138 +218,11 @@ private:
         read_.count = leastCount + std::min(lacking_, room);
     }
 
-    // Whether the file is lines as the reader takes them without complaint, which a file of a
-    // fixed number of lines that has them all is taken to be.
-    bool looksWritten() const {
-        return lead_.length() == 0 &&
-               std::all_of(pieces_.begin(), pieces_.end(),
-                           [](const Piece& p) { return p.whole(); }) &&
-               std::all_of(gaps_.begin(), gaps_.end(), [](const Gap& g) { return g.lineEnd(); });
-    }
-
-    // The pieces placed on one line, and what the field they make says of where it can stand.
-    struct Field {
-        std::size_t first = 0;
-        std::size_t last = 0; // after the last piece
-        FieldPlacing::Field placing;
-    };
-
-    std::vector<Field> fieldsOfLines() const {
-        std::vector<Field> fields;
-        // The field's text with a blank, and with nothing, where a control character stood inside
-        // it: Enter typed in a text may have taken a blank's place or come between two letters.
-        QByteArray fieldText;
-        QByteArray joinedText;
-        // Only what a field is whole of, its quotes and text as written and no zeros in it, says
-        // where it can stand; nothing is said of one placed after lines taken as hidden under
-        // zeros, which are told as unsure anyway.
-        bool whole = false;
-        const auto finish = [&] {
-            Field& field = fields.back();
-            whole = whole && pieces_[field.last - 1].closed;
-            field.placing.whole = whole;
-            field.placing.holdsText = !fieldText.isEmpty();
-            if (whole && hidden_[field.first] == 0) {
-                field.placing.fitsAt = 0;
-                for (qsizetype place = 0; place < rows_.linesPerRow; ++place) {
-                    const bool fits = rows_.fits(place, fieldText) || rows_.fits(place, joinedText);
-                    field.placing.fitsAt |= fits ? 1U << place : 0U;
-                }
-            }
-        };
-        for (std::size_t index = 0; index < pieces_.size(); ++index) {
-            if (fields.empty() || line_[index] != fields.back().placing.line) {
-                if (!fields.empty()) {
-                    finish();
-                }
-                fields.push_back({index, index, {line_[index]}});
-                fieldText.clear();
-                joinedText.clear();
-                whole = pieces_[index].opened;
-            } else {
-                whole = whole && !gaps_[index - 1].zeros;
-                fieldText += ' ';
-            }
-            fields.back().last = index + 1;
-            fieldText += text(pieces_[index]);
-            joinedText += text(pieces_[index]);
-            whole = whole && !pieces_[index].quoteInside && !pieces_[index].loneQuote;
-        }
-        if (!fields.empty()) {
-            finish();
-        }
-        return fields;
-    }
-
-    // A file of linesWritten lines that has more or fewer may have had lines deleted or inserted
-    // before its end: its fields are placed again by what they hold (FieldPlacing). One that has
-    // them all is never moved, as what a field holds is what a person typed, anywhere: read as
-    // it stands when each line is as written, whatever its fields hold, else with the rows named
-    // from where a placing by what they hold would move its fields.
-    void realign() {
-        if (!rows_.fits || linesWritten_ == 0 || pieces_.empty() || rows_.linesPerRow < 2) {
-            return;
-        }
-        const qsizetype missing = linesWritten_ - read_.count;
-        if (missing == 0 && looksWritten()) {
-            return;
-        }
-        // A file whose last line is cut off may have lost any number of lines there.
-        const bool cutOff = missing > 0 && (!pieces_.back().closed || !trail_.lineEnd());
-        const std::vector<Field> fields = fieldsOfLines();
-        std::vector<FieldPlacing::Field> placings;
-        placings.reserve(fields.size());
-        for (const Field& field : fields) {
-            placings.push_back(field.placing);
-        }
-        const FieldPlacing::Placing placing =
-            FieldPlacing::place(placings, missing, cutOff, rows_.linesPerRow, keep_);
-        // Zeros that can have hidden more lines than were taken as hidden there: where lines
-        // were deleted or inserted too, the count of lines, which said how many they hid, tells
-        // nothing from them on. From the first such zeros when the file has lines more or fewer,
-        // else from the last before the first field a placing as good moves.
-        std::vector<qsizetype> zerosWithRoom;
-        if (lead_.zeros && lead_.most > line_.front()) {
-            zerosWithRoom.push_back(0);
-        }
-        for (std::size_t index = 0; index < gaps_.size(); ++index) {
-            if (gaps_[index].zeros && gaps_[index].most > line_[index + 1] - line_[index]) {
-                zerosWithRoom.push_back(line_[index]);
-            }
-        }
-        if (missing != 0 && !zerosWithRoom.empty()) {
-            unsureFrom(zerosWithRoom.front());
-        } else if (placing.firstMoved) {
-            const auto zeros =
-                std::upper_bound(zerosWithRoom.begin(), zerosWithRoom.end(), *placing.firstMoved);
-            if (zeros != zerosWithRoom.begin()) {
-                unsureFrom(*std::prev(zeros));
-            }
-        }
-        if (placing.unsureFrom) {
-            unsureFrom(*placing.unsureFrom);
-        }
-        if (missing == 0) {
-            return;
-        }
-        for (std::size_t index = 0; index < fields.size(); ++index) {
-            for (std::size_t piece = fields[index].first; piece < fields[index].last; ++piece) {
-                dropped_[piece] = placing.lines[index] < 0;
-                line_[piece] = dropped_[piece] ? fields[index].placing.line : placing.lines[index];
-            }
-        }
-        read_.count += placing.moved;
-    }
-
-    void unsureFrom(qsizetype line) {
-        unsureFrom_ = unsureFrom_ < 0 ? line : std::min(unsureFrom_, line);
-    }
-
     void collectFields() {
         read_.fields.resize(std::min(read_.count, keep_));
         for (std::size_t index = 0; index < pieces_.size(); ++index) {
             const qsizetype line = line_[index];
-            if (!dropped_[index] && line < read_.fields.size()) {
+            if (line < read_.fields.size()) {
                 read_.fields[line] += text(pieces_[index]);
             }
         }
@@ -367,6 +235,9 @@ private:
     }
 
     void broken(qsizetype line, bool control) {
+        if (!control && read_.firstBrokenQuotes == 0) {
+            read_.firstBrokenQuotes = line;
+        }
         if (read_.firstBroken == 0) {
             read_.firstBroken = line;
             read_.brokenByControl = control;
@@ -398,15 +269,18 @@ private:
         }
     }
 
-    // Whether the piece has its quotes, or lost them to the zeros beside it, which are told apart.
+    // Whether the piece has its quotes, or lost them to the zeros beside it, or its field goes on
+    // over control characters beside it: those are told apart.
     bool quotesExplained(const Piece& piece, qsizetype index) const {
-        const bool zerosBefore = (index == 0 ? lead_ : gaps_[std::size_t(index - 1)]).zeros;
-        const bool zerosAfter =
-            (std::size_t(index) + 1 == pieces_.size() ? trail_ : gaps_[std::size_t(index)]).zeros;
+        const Gap& before = index == 0 ? lead_ : gaps_[std::size_t(index - 1)];
+        const Gap& after =
+            std::size_t(index) + 1 == pieces_.size() ? trail_ : gaps_[std::size_t(index)];
+        const bool openBefore = before.zeros || before.insideField;
+        const bool openAfter = after.zeros || after.insideField;
         if (piece.loneQuote) {
-            return zerosBefore || zerosAfter;
+            return openBefore || openAfter;
         }
-        return !piece.quoteInside && (piece.opened || zerosBefore) && (piece.closed || zerosAfter);
+        return !piece.quoteInside && (piece.opened || openBefore) && (piece.closed || openAfter);
     }
 
     void describe() {
@@ -424,6 +298,7 @@ private:
                                   (trail_.length() == 1 && bytes_.at(trail_.from) == '\r');
                 describeGap(trail_, left, leftLine, nullptr, 0, fine);
                 read_.asWritten = read_.asWritten && trail_.crLf;
+                read_.lastLineEnded = trail_.lineEnd();
             } else {
                 const Gap& gap = gaps_[std::size_t(index - 1)];
                 describeGap(gap, left, leftLine, right, rightLine, gap.lineEnd());
@@ -448,9 +323,7 @@ private:
             filledBefore[std::size_t(line + 1)] =
                 filledBefore[std::size_t(line)] + (read_.fields.at(line).isEmpty() ? 0 : 1);
         }
-        // A field moved back by lines deleted may belong on a line the file no longer reaches.
-        const qsizetype reach = std::max(kept, std::min(keep_, linesWritten_));
-        std::vector<int> marks(std::size_t(reach) + 1);
+        std::vector<int> marks(std::size_t(kept) + 1);
         for (std::size_t index = 0; index < pieces_.size(); ++index) {
             const qsizetype last = std::min(line_[index], kept - 1);
             const qsizetype first = line_[index] - hidden_[index];
@@ -465,12 +338,8 @@ private:
                 --marks[std::size_t(last + 1)];
             }
         }
-        if (unsureFrom_ >= 0 && unsureFrom_ < reach) {
-            ++marks[std::size_t(unsureFrom_)];
-            --marks[std::size_t(reach)];
-        }
         int open = 0;
-        for (qsizetype line = 0; line < reach; ++line) {
+        for (qsizetype line = 0; line < kept; ++line) {
             open += marks[std::size_t(line)];
             if (open > 0) {
                 read_.unsureLines.append(line + 1);
@@ -482,7 +351,6 @@ private:
     Bytes scan_;
     qsizetype linesWritten_;
     qsizetype keep_;
-    const Rows& rows_;
     std::vector<Piece> pieces_;
     // gaps_[i] lies between pieces_[i] and pieces_[i + 1].
     std::vector<Gap> gaps_;
@@ -494,18 +362,13 @@ private:
     std::vector<qsizetype> hidden_;
     // The lines a file of linesWritten lacks when every gap stands for its fewest line ends.
     qsizetype lacking_ = 0;
-    // The pieces left out as lines inserted.
-    std::vector<bool> dropped_;
-    // The first line of those told as unsure from there on (-1 for none).
-    qsizetype unsureFrom_ = -1;
     Read read_;
 };
 
 } // namespace
 
-Read read(const QByteArray& bytes, qsizetype linesWritten, qsizetype keep, const Rows& rows,
-          qsizetype* reads) {
-    Reader reader(bytes, linesWritten, keep, rows);
+Read read(const QByteArray& bytes, qsizetype linesWritten, qsizetype keep, qsizetype* reads) {
+    Reader reader(bytes, linesWritten, keep);
     Read read = reader.run();
     if (reads != nullptr) {
         *reads = reader.reads();

@@ -3,11 +3,12 @@
 #include <QByteArray>
 #include <QList>
 
-#include <functional>
 #include <utility>
 
 // Reads a file of one quoted field to a line (a double quote, a text without quotes or control
-// characters, a double quote, CR LF) and finds its fields again where it is damaged.
+// characters, a double quote, CR LF) in the order its lines stand, and finds its fields again
+// where it is damaged. What a field holds never decides where it stands: a person may type any
+// text into any field.
 //
 // A quote opens and closes every field, so the quotes decide first: control characters between
 // the quotes of one field (a line feed typed into it, a tab) stay inside that field, and a text
@@ -24,15 +25,9 @@
 // then placed as if the zeros hid all of those, and, because a file may also have lost its last
 // lines, every line whose field depends on that is told as unsure.
 //
-// A whole line deleted or inserted leaves no trace where it was; a file of a fixed number of lines
-// then has too few or too many, and what its fields hold (Rows) tells where they stand again: the
-// fields after the place that fits them best are moved back by the lines missing or extra, and
-// every line from the first place the damage can have been is told as unsure (FieldPlacing). A
-// file that has all its lines is never moved: what a field holds is only a hint, for a person may
-// type any text anywhere. One whose lines are each as written is read as it stands, whatever its
-// fields hold, as the program writes it (as many lines deleted as inserted by hand cannot be told
-// from it); a damaged one names the lines from where what its fields hold says lines may have
-// moved.
+// A whole line deleted or inserted leaves no trace where it was: the lines are read as they
+// stand, and the file's count of lines (Read::count), against the number the format writes, tells
+// the reader of the format that lines are missing or extra.
 namespace FieldLines {
 
 struct Read {
@@ -44,33 +39,30 @@ struct Read {
     qsizetype count = 0;
     // Every line a whole field ended by CR LF, the last one too: a file as it is written.
     bool asWritten = true;
+    // The file ends with a line end (CR LF or LF): its last line was not cut short.
+    bool lastLineEnded = false;
     // The first damaged line (0 for none), and whether a control character or else its quotes
     // make it so; zero bytes that hid line ends are told apart, in zeroLines.
     qsizetype firstBroken = 0;
     bool brokenByControl = false;
+    // The first line damaged by its quotes (0 for none): a quote lost or typed in, or a line end
+    // turned into printable bytes, which may have joined two lines or split one. Control
+    // characters alone change no count of lines: inside a field's quotes they stay in it, and
+    // elsewhere they end a line as its line end did.
+    qsizetype firstBrokenQuotes = 0;
     // The lines overwritten with zero bytes, first and last, for every run that can have hidden
     // a line end.
     QList<std::pair<qsizetype, qsizetype>> zeroLines;
     // The lines, in order, that may show a field of another line or miss their own, because
-    // the number of lines hidden, deleted or inserted before them is not known.
+    // the number of lines the zeros hid before them is not known.
     QList<qsizetype> unsureLines;
-};
-
-// What the lines of a file of a fixed number of lines hold: rows of linesPerRow lines (at most 32),
-// and whether a field (its text, with a blank or with nothing where a control character stood
-// inside it; it stands where either can) can stand on a line of a row (place from 0). Whole rows
-// missing or extra cannot be told by what they hold: they are taken as the file's last.
-struct Rows {
-    qsizetype linesPerRow = 1;
-    std::function<bool(qsizetype place, const QByteArray& field)> fits;
 };
 
 // linesWritten: the number of lines the format always writes (0 when it varies, as for a list
 // of names: lines hidden under zeros are then not counted). keep: the lines whose fields are
-// kept. rows: what the lines hold, by which a line deleted or inserted is found (none: any text
-// stands on any line). reads, when given, is set to how many times a byte of the file was looked
-// at: the reading's work, which grows with the length of the file alone, whatever the file holds.
-Read read(const QByteArray& bytes, qsizetype linesWritten, qsizetype keep, const Rows& rows = {},
+// kept. reads, when given, is set to how many times a byte of the file was looked at: the
+// reading's work, which grows with the length of the file alone, whatever the file holds.
+Read read(const QByteArray& bytes, qsizetype linesWritten, qsizetype keep,
           qsizetype* reads = nullptr);
 
 } // namespace FieldLines

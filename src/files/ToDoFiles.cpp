@@ -10,12 +10,14 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cctype>
 #include <functional>
 
 namespace ToDoFiles {
 
 namespace {
+
+// The lines of a grid file: three to a row.
+constexpr qsizetype kLines = kRows * 3;
 
 // Where zero bytes overwrote lines they are named, the first few runs of them.
 constexpr int kZeroRunsTold = 3;
@@ -64,27 +66,53 @@ QString unsureText(const QList<int>& rows) {
     return (rows.size() == 1 ? "row " : "rows ") + joined + " may be out of place";
 }
 
-// A date as the date cells hold it ("Monday - Jan 5, 04"): a day's name, " - ", then the month,
-// the day and a two-digit year, whatever the names' language.
-bool isDate(const QByteArray& text) {
-    const qsizetype size = text.size();
-    const auto digit = [&text](qsizetype at) {
-        return at >= 0 && std::isdigit(uchar(text.at(at)));
-    };
-    if (!digit(size - 1) || !digit(size - 2) || !text.sliced(0, size - 2).endsWith(", ") ||
-        !digit(size - 5)) {
-        return false;
+// The first line from which the lines of a grid file may stand other than where they were
+// written (0 for none), when it has more or fewer than a list's. A short file that ends without
+// its last line end was cut there, which took the lines after it; one of whole rows more or fewer
+// lost rows at its end or has rows after the list's, which are not read. Else lines were deleted,
+// inserted, joined or split: from the first damage that can make a count of lines otherwise
+// (zeros over line ends, quotes), or from the start where the file shows none, as a line deleted
+// or inserted by hand leaves no trace where it was.
+qsizetype movedFrom(const FieldLines::Read& read) {
+    const qsizetype missing = kLines - read.count;
+    if (missing == 0 || (missing > 0 && !read.lastLineEnded) || missing % 3 == 0) {
+        return 0;
     }
-    const qsizetype dayFrom = digit(size - 6) ? size - 6 : size - 5;
-    return dayFrom > 0 && text.at(dayFrom - 1) == ' ' && text.indexOf(" - ") > 0;
+    qsizetype first = read.firstBrokenQuotes;
+    if (!read.zeroLines.isEmpty()) {
+        first = first == 0 ? read.zeroLines.first().first
+                           : std::min(first, read.zeroLines.first().first);
+    }
+    return first == 0 ? 1 : first;
 }
 
-// An item stands on the first line of a row, a date or nothing on the other two, as the window
-// writes them unless a person typed otherwise: where a file lost or gained whole lines, what its
-// fields hold hints where they stood.
-bool fitsGridLine(qsizetype place, const QByteArray& field) {
-    const QByteArray text = field.trimmed();
-    return text.isEmpty() || (place == 0) != isDate(text);
+int rowOf(qsizetype line) {
+    return int((line - 1) / 3 + 1);
+}
+
+// The rows, in order, that may show fields of other rows: those whose lines depend on how many
+// lines zeros hid, and in a file of lines missing or extra, every row from where they may have
+// gone that shows text. A row that shows nothing shows no field of another, and the empty rows
+// at a list's end look the same wherever a line went.
+QList<int> unsureRows(const FieldLines::Read& read) {
+    std::vector<bool> unsure(kRows + 1);
+    for (const qsizetype line : read.unsureLines) {
+        unsure[std::size_t(rowOf(line))] = true;
+    }
+    if (const qsizetype from = movedFrom(read); from > 0) {
+        for (qsizetype line = from; line <= read.fields.size(); ++line) {
+            if (!read.fields.at(line - 1).isEmpty()) {
+                unsure[std::size_t(rowOf(line))] = true;
+            }
+        }
+    }
+    QList<int> rows;
+    for (int row = 1; row <= kRows; ++row) {
+        if (unsure[std::size_t(row)]) {
+            rows.append(row);
+        }
+    }
+    return rows;
 }
 
 // A file an editor saved as UTF-8 ("UTF-8" in Notepad) begins with the byte-order mark: its texts
@@ -176,8 +204,7 @@ QString cellText(const QString& text) {
 
 Grid readGrid(const QByteArray& bytes) {
     Encoded file(bytes);
-    const FieldLines::Read read =
-        FieldLines::read(file.bytes(), kRows * 3, kRows * 3, {3, fitsGridLine});
+    const FieldLines::Read read = FieldLines::read(file.bytes(), kLines, kLines);
     Grid grid;
     grid.rows.resize(kRows);
     for (qsizetype line = 0; line < read.fields.size(); ++line) {
@@ -185,12 +212,7 @@ Grid readGrid(const QByteArray& bytes) {
         QString& cell = line % 3 == 0 ? row.item : line % 3 == 1 ? row.toDoDate : row.actualDate;
         cell = file.text(read.fields.at(line), line);
     }
-    const auto rowOf = [](qsizetype line) { return int((line - 1) / 3 + 1); };
-    for (const qsizetype line : read.unsureLines) {
-        if (grid.unsureRows.isEmpty() || grid.unsureRows.last() != rowOf(line)) {
-            grid.unsureRows.append(rowOf(line));
-        }
-    }
+    grid.unsureRows = unsureRows(read);
     const auto where = [&](qsizetype line) {
         return QString("%1 (row %2)").arg(line).arg(rowOf(line));
     };
@@ -198,19 +220,20 @@ Grid readGrid(const QByteArray& bytes) {
     if (const std::optional<QString> unkept = file.unkept(where)) {
         faults << *unkept;
     }
-    if (!grid.unsureRows.isEmpty()) {
-        faults << unsureText(grid.unsureRows);
-    }
-    // A list always has all its rows, empty ones too: one with fewer was cut off.
-    if (faults.isEmpty() && read.count > kRows * 3) {
-        faults << QString("it holds more than %1 rows").arg(kRows);
-    } else if (faults.isEmpty() && read.count == 0) {
+    // A list always has all its lines, those of empty rows too: where a file ends short of them
+    // or goes on after them is told, whatever else is wrong with it.
+    if (read.count == 0) {
         faults << "it is empty";
-    } else if (faults.isEmpty() && read.count < kRows * 3) {
+    } else if (read.count > kLines) {
+        faults << QString("it holds more than %1 rows").arg(kRows);
+    } else if (read.count < kLines) {
         faults << QString("it ends %1 row %2 of %3")
                       .arg(read.count % 3 == 0 ? "after" : "inside")
                       .arg((read.count + 2) / 3)
                       .arg(kRows);
+    }
+    if (!grid.unsureRows.isEmpty()) {
+        faults << unsureText(grid.unsureRows);
     }
     grid.fault = faults.join("; ");
     return grid;

@@ -18,17 +18,17 @@
 // remembered item name. A field has no escape for a double quote, so no cell or name ever holds
 // one.
 //
-// Both are read by the fields they hold (FieldLines): a damaged line (a quote missing, a stray
-// one, a control character such as a zero byte or a line feed typed inside the field, a line end
-// turned into another control character, a lone CR or two printable bytes) spoils only its own
-// field, and where zero bytes hid lines, or lines were deleted or inserted, the fields after them
-// are placed by the number of lines the grid file always has and, where it has more or fewer, by
-// what its lines hold (an item, then two dates); a field whose line cannot be known is never shown
-// as if it were in place: its row is named in the fault. A grid file of its 1,500 lines, each as
-// written, is read as it stands, with no fault, whatever its cells hold (an item that reads like
-// a date, any text typed into a date cell, dates whose item was cleared): it is what the window
-// writes. What is wrong with a file that is not whole lines of its format is told in the fault of
-// what is read.
+// Both are read in the order their lines stand, one field a line: what a field holds never moves
+// it to another cell or name, as a person may type any text anywhere (an item that reads like a
+// date, any text in a date cell, dates whose item was cleared). The quotes find the fields again
+// (FieldLines): a damaged line (a quote missing, a stray one, a control character such as a zero
+// byte or a line feed typed inside the field, a line end turned into another control character, a
+// lone CR or two printable bytes) spoils only its own field, and where zero bytes hid lines, the
+// fields after them are placed by the number of lines the grid file always has. A grid file of
+// its 1,500 lines, each as written, is read as it stands, with no fault: it is what the window
+// writes. Any other is told in the fault of what is read: the whole rows before its damage show
+// as written, a line cut short shows as far as it goes, lines after the list's 1,500 are not read,
+// and the rows that may show fields of other rows are named.
 namespace ToDoFiles {
 
 inline constexpr const char* kGridFile = "TODOActv.FIL";
@@ -45,10 +45,17 @@ QByteArray quotedLine(const QString& text);
 QString cellText(const QString& text);
 
 // A grid file as read: always kRows rows, a short file leaving the rest empty; fault is empty
-// when the file is the kRows rows of the format, else it says what is wrong ("line 4 (row 2) is
-// not one text between double quotes", "line 4 (row 2) holds a control character", "lines 19
-// (row 7) to 25 (row 9) were overwritten with zero bytes", "it ends after row 11 of 500") and
-// names the rows that may show fields of other rows ("rows 7 to 500 may be out of place").
+// when the file is the kRows rows of three lines of the format, else it says what is wrong ("line
+// 4 (row 2) is not one text between double quotes", "line 4 (row 2) holds a control character",
+// "lines 19 (row 7) to 25 (row 9) were overwritten with zero bytes"), where a file of other than
+// those lines ends ("it ends after row 11 of 500", "it ends inside row 241 of 500": the rows from
+// there on are not read in full; "it holds more than 500 rows") and names the rows that may show
+// fields of other rows ("rows 7 to 500 may be out of place"). Those are, where zeros hid lines, the
+// rows whose place depends on how many; and where lines are missing or extra, every row that shows
+// text from the first damage that can join or split lines (zeros, quotes), or from the start when
+// the file shows none, as a line deleted or inserted by hand leaves no trace. A short file that
+// ends without its last line end was cut there, and one of whole rows more or fewer lost rows at
+// its end or has rows after the list's: no row is named for those.
 struct Grid {
     std::vector<ToDoRow> rows;
     QString fault;

@@ -29,8 +29,8 @@ TEST(FieldLinesTest, AFileTwiceAsLongTakesTwiceTheReads) {
     for (const auto& testCase : cases) {
         for (const qsizetype linesWritten : {qsizetype(0), qsizetype(1'500)}) {
             qsizetype reads[2] = {};
-            FieldLines::read(testCase.file(1), linesWritten, 1'500, {}, &reads[0]);
-            FieldLines::read(testCase.file(2), linesWritten, 1'500, {}, &reads[1]);
+            FieldLines::read(testCase.file(1), linesWritten, 1'500, &reads[0]);
+            FieldLines::read(testCase.file(2), linesWritten, 1'500, &reads[1]);
             ASSERT_GT(reads[0], 0) << testCase.name;
             EXPECT_LT(double(reads[1]) / double(reads[0]), 2.3)
                 << testCase.name << ", " << linesWritten << " lines written";

@@ -39,6 +39,7 @@ TEST(ToDoGridFile, AlwaysWritesFifteenHundredQuotedLines) {
 
 // Every line is one field: a damaged line spoils its own cell and moves no other one, and the
 // file is said to be damaged unless it is whole rows of quoted lines without control characters.
+// A file of fewer lines than a list's says where it ends.
 TEST(ToDoGridFile, DamagedFilesReadLineByLineAndSayWhatIsWrong) {
     const QString quoteLine = "line 2 (row 1) is not one text between double quotes";
     const QString controlLine = "line 2 (row 1) holds a control character";
@@ -65,82 +66,93 @@ TEST(ToDoGridFile, DamagedFilesReadLineByLineAndSayWhatIsWrong) {
          "04\"\r\n",
          {"Bank", "Monday - Jan 5, 04", ""},
          {"Tax", "", "Tuesday - Jan 6, 04"},
-         quoteLine},
+         quoteLine + "; it ends after row 2 of 500"},
         {"an opening quote missing",
-         "\"Bank\"\r\nMonday - Jan 5, 04\"\r\n\"\"\r\n\"Tax\"\r\n",
+         "\"Bank\"\r\nMonday - Jan 5, 04\"\r\n\"\"\r\n\"Tax\"\r\n\"\"\r\n\"\"\r\n",
          {"Bank", "Monday - Jan 5, 04", ""},
          {"Tax", "", ""},
-         quoteLine},
+         quoteLine + "; it ends after row 2 of 500"},
         {"unquoted fields on one line",
          "\"Bank\"\r\nx, y\r\n\"\"\r\n",
          {"Bank", "x, y", ""},
          {},
-         quoteLine},
-        // A quote closes its field: the line holds one field more, a text that cannot stand
-        // under a date, so the rows from there on are named.
+         quoteLine + "; it ends after row 1 of 500"},
+        // A quote closes its field, and the two letters up to the next quote are taken as a line
+        // end that lost its bytes: the file holds one line more, so the rows from there on that
+        // show text are named.
         {"a quote inside a field",
          "\"Bank\"\r\n\"say \"hi\"\"\r\n\"\"\r\n",
-         {"Bank", "", ""},
-         {"say ", "", ""},
-         quoteLine + "; rows 1 to 500 may be out of place"},
+         {"Bank", "say ", ""},
+         {},
+         quoteLine + "; it ends inside row 2 of 500; row 1 may be out of place"},
         {"a carriage return inside a field",
          "\"Bank\"\r\n\"Monday - Jan\r5, 04\"\r\n\"\"\r\n",
          {"Bank", "Monday - Jan5, 04", ""},
          {},
-         controlLine},
+         controlLine + "; it ends after row 1 of 500"},
         {"a zero byte inside a field",
          QByteArray("\"Bank\"\r\n\"Mon\0day\"\r\n\"\"\r\n\"Tax\"\r\n\"\"\r\n\"\"\r\n", 38),
          {"Bank", "Monday", ""},
          {"Tax", "", ""},
-         controlLine},
+         controlLine + "; it ends after row 2 of 500"},
         // Only a file's first bytes can be an editor's mark: one before a later line is damage,
         // which moves no field.
         {"a byte-order mark before a line",
          "\"Bank\"\r\n\xEF\xBB\xBF\"Monday - Jan 5, 04\"\r\n\"\"\r\n\"Tax\"\r\n\"\"\r\n\"\"\r\n",
          {"Bank", "\u00ef\u00bb\u00bfMonday - Jan 5, 04", ""},
          {"Tax", "", ""},
-         quoteLine},
+         quoteLine + "; it ends after row 2 of 500"},
         {"a tab and a quote missing",
          "\"Bank\"\r\n\"a\tb\r\n\"\"\r\n",
          {"Bank", "ab", ""},
          {},
-         controlLine},
+         controlLine + "; it ends after row 1 of 500"},
         {"a control character after a quote missing",
          "\"Bank\r\n\"a\x01\"\r\n\"\"\r\n",
          {"Bank", "a", ""},
          {},
-         "line 1 (row 1) is not one text between double quotes"},
+         "line 1 (row 1) is not one text between double quotes; it ends after row 1 of 500"},
         {"cut inside a line",
          "\"Bank\"\r\n\"\"\r\n\"\"\r\n\"Ta",
          {"Bank", "", ""},
          {"Ta", "", ""},
-         "line 4 (row 2) is not one text between double quotes"},
+         "line 4 (row 2) is not one text between double quotes; it ends inside row 2 of 500"},
         // 512 zeros can hold no more than 171 lines of three bytes.
         {"zeros after the last row",
          QByteArray("\"Bank\"\r\n\"\"\r\n\"\"\r\n") + QByteArray(512, '\0'),
          {"Bank", "", ""},
          {"", "", ""},
-         "lines 4 (row 2) to 174 (row 58) were overwritten with zero bytes"},
+         "lines 4 (row 2) to 174 (row 58) were overwritten with zero bytes; it ends after row 58 "
+         "of "
+         "500"},
         {"a carriage return turned into another control character",
          "\"Bank\"\x0b\n\"Monday - Jan 5, 04\"\r\n\"Tuesday - Jan 6, "
          "04\"\r\n\"Tax\"\r\n\"\"\r\n\"\"\r\n",
          {"Bank", "Monday - Jan 5, 04", "Tuesday - Jan 6, 04"},
          {"Tax", "", ""},
-         "line 1 (row 1) holds a control character"},
+         "line 1 (row 1) holds a control character; it ends after row 2 of 500"},
         {"a line feed turned into another control character",
          "\"Bank\"\r\n\"Monday - Jan 5, 04\"\r\x0b\"Tuesday - Jan 6, "
          "04\"\r\n\"Tax\"\r\n\"\"\r\n\"\"\r\n",
          {"Bank", "Monday - Jan 5, 04", "Tuesday - Jan 6, 04"},
          {"Tax", "", ""},
-         "line 2 (row 1) holds a control character"},
+         "line 2 (row 1) holds a control character; it ends after row 2 of 500"},
         {"a lone carriage return",
          "\"Bank\"\r\n\"Monday - Jan 5, 04\"\r\"Tuesday - Jan 6, "
          "04\"\r\n\"Tax\"\r\n\"\"\r\n\"\"\r\n",
          {"Bank", "Monday - Jan 5, 04", "Tuesday - Jan 6, 04"},
          {"Tax", "", ""},
-         "line 2 (row 1) holds a control character"},
-        {"the last row cut short",
+         "line 2 (row 1) holds a control character; it ends after row 2 of 500"},
+        // Every line whole but not whole rows: cut at a line end or a line deleted by hand, which
+        // leaves no trace where it was. The lines stand where they are; the rows showing text are
+        // named.
+        {"the last row cut at a line end",
          "\"Bank\"\r\n\"Monday - Jan 5, 04\"\r\n\"Tuesday - Jan 6, 04\"\r\n\"Tax\"\r\n",
+         {"Bank", "Monday - Jan 5, 04", "Tuesday - Jan 6, 04"},
+         {"Tax", "", ""},
+         "it ends inside row 2 of 500; rows 1 to 2 may be out of place"},
+        {"the last row cut inside its line",
+         "\"Bank\"\r\n\"Monday - Jan 5, 04\"\r\n\"Tuesday - Jan 6, 04\"\r\n\"Tax\"\r",
          {"Bank", "Monday - Jan 5, 04", "Tuesday - Jan 6, 04"},
          {"Tax", "", ""},
          "it ends inside row 2 of 500"},
@@ -267,8 +279,9 @@ TEST(ToDoGridFile, LinesHiddenUnderZerosAreNeverGuessed) {
     // Two runs that each can have held the six lines missing: which one did is not known.
     const QByteArray twoRuns = zeroed(zeroed(written, "\"Item 100\"", 3, 40), "\"Item 300\"", 3, 40)
                                    .left(written.indexOf("\"Item 499\""));
-    // A file one line short, with one zero byte inside an item: one byte hides no line, and the
-    // line missing may be any of the last row's, whose dates are named.
+    // A file one line short, with one zero byte inside an item: one byte hides no line, nor does a
+    // control character inside a field make a count of lines otherwise, so the line missing may
+    // have gone anywhere, and every row that shows text is named.
     const QByteArray oneByte = zeroed(written.left(written.size() - 4), "\"Item 10\"", 3, 4);
     const auto rowsFrom = [](int first, int last) {
         QList<int> list;
@@ -292,9 +305,10 @@ TEST(ToDoGridFile, LinesHiddenUnderZerosAreNeverGuessed) {
          rowsFrom(100, 500)},
         {"one line short, one zero byte",
          oneByte,
-         "line 28 (row 10) holds a control character; row 500 may be out of place",
+         "line 28 (row 10) holds a control character; it ends inside row 500 of 500; rows 1 to "
+         "500 may be out of place",
          {10},
-         {500}},
+         rowsFrom(1, 500)},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
@@ -318,9 +332,9 @@ TEST(ToDoGridFile, LinesHiddenUnderZerosAreNeverGuessed) {
 // What a text editor does to a list of 30 items: Enter typed inside an item, a line deleted, a
 // line typed in, a CR LF turned into two letters. A line feed between a field's quotes stays in
 // that field and CR LF made printable still ends its line, so no field moves and only that line is
-// named; a line deleted or inserted moves the fields after it, which are placed back by what
-// they hold and named from the place the damage can have been. As many deleted as inserted leave
-// all the lines of a list: nothing tells them from what a person typed, and no field moves.
+// named. A line deleted or inserted leaves no trace where it was: every line stands in the cell of
+// its place in the file, whatever it holds, and every row that shows text is named. As many
+// deleted as inserted leave all the lines of a list: nothing tells them from what a person typed.
 TEST(ToDoGridFile, WhatATextEditorDoesToALineMovesNoFieldOfARowNotNamed) {
     std::vector<ToDoRow> rows;
     for (int row = 1; row <= 30; ++row) {
@@ -344,9 +358,9 @@ TEST(ToDoGridFile, WhatATextEditorDoesToALineMovesNoFieldOfARowNotNamed) {
         const qsizetype length = written.indexOf('\n', from) + 1 - from;
         return QByteArray(written).insert(to, line).remove(from, length);
     };
-    const auto rowsFrom = [](int first) {
+    const auto rowsBetween = [](int first, int last) {
         QList<int> list;
-        for (int row = first; row <= 500; ++row) {
+        for (int row = first; row <= last; ++row) {
             list << row;
         }
         return list;
@@ -389,14 +403,16 @@ TEST(ToDoGridFile, WhatATextEditorDoesToALineMovesNoFieldOfARowNotNamed) {
          {}},
         {"the to-do date of row 7 deleted",
          edited(lineAt(20), lineAt(21) - lineAt(20), ""),
-         "rows 7 to 500 may be out of place",
-         rowsFrom(7),
-         {{7, {rows[6].item, "", ""}}}},
+         "it ends inside row 500 of 500; rows 1 to 30 may be out of place",
+         rowsBetween(1, 30),
+         {},
+         true},
         {"a line typed in before row 12",
          edited(lineAt(34), 0, "\"Call the bank\"\r\n"),
-         "rows 12 to 500 may be out of place",
-         rowsFrom(12),
-         {}},
+         "it holds more than 500 rows; rows 1 to 31 may be out of place",
+         rowsBetween(1, 31),
+         {},
+         true},
         // Lines deleted and inserted as many leave a list of all its lines, each as written, as
         // the window can write it: read as the lines stand, whatever its cells hold.
         {"row 10's to-do date deleted and a line typed after row 30",
@@ -411,13 +427,13 @@ TEST(ToDoGridFile, WhatATextEditorDoesToALineMovesNoFieldOfARowNotNamed) {
          {},
          {},
          true},
-        // Damaged besides, such a list still shows its lines where they stand, and names the
-        // rows from where what they hold says lines may have moved.
+        // Damaged besides, such a list still shows its lines where they stand, and names its
+        // damaged line.
         {"row 10's to-do date deleted, a line typed after row 30 and Enter typed in item 5",
          moved(lineAt(29), lineAt(91), "\"Call the bank\"\r\n")
              .replace(written.indexOf("Item 5 wash") + 6, 1, "\n"),
-         "line 13 (row 5) holds a control character; rows 10 to 500 may be out of place",
-         rowsFrom(10),
+         "line 13 (row 5) holds a control character",
+         {},
          {},
          true},
         // A text typed where a date stands is the person's own: taken as written.

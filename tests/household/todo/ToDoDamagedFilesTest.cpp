@@ -38,29 +38,38 @@ const QString kGridKept =
     "Saving it will replace the file; the damaged file is kept beside it as TODOActv.FIL.damaged.";
 const QString kGridDamagedFile = QString(ToDoFiles::kGridFile) + ".damaged";
 
+QString shown(const ToDoRow& row) {
+    return row.item + " | " + row.toDoDate + " | " + row.actualDate;
+}
+
 } // namespace
 
-// A closing quote missing, zero bytes over line ends, a list cut at a row's end and a file of 600
-// rows: the list shows every field in its own column as far as the file reads, the person is told,
+// A closing quote missing, zero bytes over line ends, a list cut at a row's end, inside a row and
+// at a line end inside a row, a line too many and a file of 600 rows: the list shows every field
+// in its own cell as far as the file reads, whatever the fields read like, the person is told,
 // the damaged original is kept beside the file before anything replaces it, and the save then
-// writes 500 whole rows.
+// writes 500 whole rows, the rows shown as they were shown.
 TEST_F(ToDoWindowTest, ADamagedListIsShownAsFarAsItReadsAndKeptBesideTheFile) {
+    // Cells that read like other cells: an item like a date, texts typed into date cells.
+    const std::vector<ToDoRow> family = {{"Buy milk", "tomorrow", "ASAP, maybe"},
+                                         {"Dentist - Mar 3, 27", "Dentist - Mar 3, 27", ""},
+                                         {"Pay rent", "", "12345"},
+                                         {"Vet", "Tue - Jan 5, 2027", ""},
+                                         {"Bus", "", "- Apr 1, 26"}};
+    const QByteArray familyList = ToDoFiles::writeGrid(family);
+    const ToDoRow longListItem{"Item 1 of the long list", "", ""};
     const struct {
         const char* name;
         QByteArray bytes;
         QString fault;
-        QStringList firstItems;  // rows 1 and 2 as loaded
-        QString firstActualDate; // row 2's
-        QString firstItemAfterSaving;
+        std::vector<ToDoRow> firstRows; // as loaded
     } cases[] = {
         {"missing quote",
          "\"Bank\"\r\n\"Monday - Jan 5, 04\r\n\"\"\r\n\"Tax\"\r\n\"\"\r\n\"Tuesday - Jan 6, "
          "04\"\r\n" +
              lines(QStringList(1494, "")),
          "line 2 (row 1) is not one text between double quotes",
-         {"Bank", "Tax"},
-         "Tuesday - Jan 6, 04",
-         "Tax"},
+         {{"Bank", "Monday - Jan 5, 04", ""}, {"Tax", "", "Tuesday - Jan 6, 04"}}},
         {"zero bytes over line ends",
          zeroed(
              "\"Bank\"\r\n\"Monday - Jan 5, 04\"\r\n\"\"\r\n\"Tax\"\r\n\"\"\r\n\"Tuesday - Jan 6, "
@@ -71,21 +80,24 @@ TEST_F(ToDoWindowTest, ADamagedListIsShownAsFarAsItReadsAndKeptBesideTheFile) {
          // also lost its last lines are named; the empty rows after them could show nothing else.
          "lines 2 (row 1) to 4 (row 2) were overwritten with zero bytes; rows 1 to 3 may be out of "
          "place",
-         {"Bank", "x"},
-         "Tuesday - Jan 6, 04",
-         "x"},
+         {{"Bank", "Monday - ", ""}, {"x", "", "Tuesday - Jan 6, 04"}}},
         {"cut at a row's end",
          rowsOfItems(11),
          "it ends after row 11 of 500",
-         {"Item 1 of the long list", "Item 2 of the long list"},
-         "",
-         "Item 2 of the long list"},
+         {longListItem, {"Item 2 of the long list", "", ""}}},
+        {"cut inside a row",
+         familyList.left(familyList.indexOf("Apr")),
+         "line 15 (row 5) is not one text between double quotes; it ends after row 5 of 500",
+         {family[0], family[1], family[2], family[3], {"Bus", "", "- "}}},
+        // A line deleted by hand leaves the same: the rows that show text are named.
+        {"cut at a line end inside a row", familyList.left(3000),
+         "it ends inside row 241 of 500; rows 1 to 5 may be out of place", family},
+        {"an empty line too many", familyList + "\"\"\r\n",
+         "it holds more than 500 rows; rows 1 to 5 may be out of place", family},
         {"600 rows",
          rowsOfItems(600),
          "it holds more than 500 rows",
-         {"Item 1 of the long list", "Item 2 of the long list"},
-         "",
-         "Item 2 of the long list"},
+         {longListItem, {"Item 2 of the long list", "", ""}}},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
@@ -94,11 +106,14 @@ TEST_F(ToDoWindowTest, ADamagedListIsShownAsFarAsItReadsAndKeptBesideTheFile) {
         fake.dialogs.shown.clear();
         openToDo([&](ToDoWindow& toDo) {
             ASSERT_EQ(fake.dialogs.shown.size(), 1);
-            EXPECT_EQ(fake.dialogs.shown[0].text,
-                      kGridDamaged + test.fault + kGridShown + kGridKept);
+            EXPECT_EQ(fake.dialogs.shown[0].text.toStdString(),
+                      (kGridDamaged + test.fault + kGridShown + kGridKept).toStdString());
             EXPECT_EQ(fake.dialogs.shown[0].title, "To Do List");
-            EXPECT_EQ(QStringList({cell(toDo, 1, 1), cell(toDo, 2, 1)}), test.firstItems);
-            EXPECT_EQ(cell(toDo, 2, 3), test.firstActualDate);
+            for (int row = 1; row <= int(test.firstRows.size()); ++row) {
+                EXPECT_EQ(shown({cell(toDo, row, 1), cell(toDo, row, 2), cell(toDo, row, 3)}),
+                          shown(test.firstRows[std::size_t(row - 1)]))
+                    << "row " << row;
+            }
             EXPECT_EQ(readFile(kGridDamagedFile), test.bytes);
             // A change, saved on the way out: rows 2 on move up.
             clickCell(toDo, 1, 1);
@@ -109,8 +124,9 @@ TEST_F(ToDoWindowTest, ADamagedListIsShownAsFarAsItReadsAndKeptBesideTheFile) {
         const ToDoFiles::Grid saved = ToDoFiles::readGrid(readFile(ToDoFiles::kGridFile));
         EXPECT_EQ(saved.fault, "");
         EXPECT_EQ(readFile(ToDoFiles::kGridFile).count("\r\n"), 1500);
-        EXPECT_EQ(saved.rows[0].item, test.firstItemAfterSaving);
-        EXPECT_EQ(saved.rows[0].actualDate, test.firstActualDate);
+        for (std::size_t row = 1; row < test.firstRows.size(); ++row) {
+            EXPECT_EQ(shown(saved.rows[row - 1]), shown(test.firstRows[row])) << "row " << row + 1;
+        }
         EXPECT_EQ(readFile(kGridDamagedFile), test.bytes);
     }
 }
