@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPageLayout>
+#include <QSizeF>
 #include <QString>
 
 // A page sent by its size, as a custom paper, not by a paper's name: the paper upright, as
