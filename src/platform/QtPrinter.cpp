@@ -1,5 +1,7 @@
 #include "QtPrinter.h"
 
+#include "CustomPaper.h"
+
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFontDatabase>
@@ -21,15 +23,6 @@ bool hasPrinter() {
     return !QPrinterInfo::defaultPrinter().isNull();
 }
 
-// The job's paper and orientation, drawn on whole: the document's margins lie inside its pages
-// already. Full-page mode is set last, since setting a page ends it.
-bool setPaperOf(QPrinter& printer, const Printer::Job& job) {
-    const bool paper = printer.setPageSize(job.layout.pageSize()) &&
-                       printer.setPageOrientation(job.layout.orientation());
-    printer.setFullPage(true);
-    return paper && printer.fullPage();
-}
-
 // Qt's print system engine sends the job with the options of this property, names and values one
 // after the other, as the print dialog left them (its CUPS support's job options).
 constexpr auto kJobOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
@@ -44,6 +37,60 @@ void setJobOption(QPrinter& printer, const QString& name, const QString& value) 
         options << name << value;
     }
     printer.printEngine()->setProperty(kJobOptions, options);
+}
+
+// Whether the printer lists the paper by its name.
+bool listsPaper(const QPrinter& printer, const QPageSize& paper) {
+    const QList<QPageSize> listed = QPrinterInfo(printer).supportedPageSizes();
+    return std::any_of(listed.begin(), listed.end(),
+                       [&paper](const QPageSize& size) { return size.id() == paper.id(); });
+}
+
+// A print system prints a paper of a name it does not know on its default paper. So a named
+// paper goes by its name only to a printer that lists it, and to a PDF file, which takes any
+// paper; any other printer is given it by its size, as a custom paper, as a page of no name is,
+// and prints it on paper of that size or refuses it. Nothing where the layout goes as it is.
+std::optional<CustomPaper> bySizeFor(const QPrinter& printer, const QPageLayout& layout) {
+    const QPageSize& paper = layout.pageSize();
+    if (paper.id() == QPageSize::Custom || printer.outputFormat() != QPrinter::NativeFormat ||
+        listsPaper(printer, paper)) {
+        return std::nullopt;
+    }
+    // Exactly as the paper is defined, in millimetres or inches.
+    QSizeF lying = paper.definitionSize();
+    if (layout.orientation() == QPageLayout::Landscape) {
+        lying.transpose();
+    }
+    return customPaper(lying, paper.definitionUnits(), layout.margins(), layout.units());
+}
+
+// The layout as the printer is given it, by its paper's name or by its size.
+QPageLayout layoutFor(const QPrinter& printer, const QPageLayout& layout) {
+    const std::optional<CustomPaper> bySize = bySizeFor(printer, layout);
+    return bySize ? bySize->layout : layout;
+}
+
+// The job's paper and orientation, drawn on whole: the document's margins lie inside its pages
+// already. Full-page mode is set last, since setting a page ends it.
+bool setPaperOf(QPrinter& printer, const QPageLayout& layout) {
+    const bool paper =
+        printer.setPageSize(layout.pageSize()) && printer.setPageOrientation(layout.orientation());
+    printer.setFullPage(true);
+    return paper && printer.fullPage();
+}
+
+// Sends the job on its paper, by its name or by its size as the printer needs. A paper sent by its
+// size is named to the print system by its size as its page size too, which its drivers read
+// before the paper's name: Qt names a custom size that is exactly a named paper's by that name.
+bool sendPaperOf(QPrinter& printer, const QPageLayout& layout) {
+    const std::optional<CustomPaper> bySize = bySizeFor(printer, layout);
+    if (!setPaperOf(printer, bySize ? bySize->layout : layout)) {
+        return false;
+    }
+    if (bySize) {
+        setJobOption(printer, QStringLiteral("PageSize"), bySize->name);
+    }
+    return true;
 }
 
 // Qt's page setup dialog shows a printer's paper as the printer's own settings give it (its
@@ -132,7 +179,8 @@ QPageLayout QtPrinter::defaultPageLayout() {
 
 bool QtPrinter::pageSetup(QPageLayout& layout, QWidget* parent) {
     QPrinter printer;
-    printer.setPageLayout(layout);
+    // The paper as the printer would be sent it: a paper it does not list is its custom paper.
+    printer.setPageLayout(layoutFor(printer, layout));
     QPageSetupDialog dialog(&printer, parent);
     showPaperOf(dialog, printer.pageLayout());
     offerNoPagesPerSheet(dialog);
@@ -146,7 +194,7 @@ bool QtPrinter::pageSetup(QPageLayout& layout, QWidget* parent) {
 Printer::Result QtPrinter::print(const Job& job, QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(job.title);
-    setPaperOf(printer, job); // what the dialog shows
+    setPaperOf(printer, layoutFor(printer, job.layout)); // what the dialog shows
     QPrintDialog dialog(&printer, parent);
     dialog.setMinMax(1, std::max(1, job.pageCount));
     if (dialog.exec() != QDialog::Accepted) {
@@ -179,7 +227,7 @@ std::vector<int> printedPages(int first, int last, const PrintCopies& copies) {
 
 Printer::Result printJob(QPrinter& printer, const Printer::Job& job) {
     // After the dialog: a printer or file chosen there may have brought its own paper.
-    if (!setPaperOf(printer, job)) {
+    if (!sendPaperOf(printer, job.layout)) {
         return Printer::Result::Failed;
     }
     int first = 0;

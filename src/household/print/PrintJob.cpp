@@ -1,5 +1,6 @@
 #include "PrintJob.h"
 
+#include "CustomPaper.h"
 #include "PagePainter.h"
 #include "PrintFont.h"
 
@@ -49,10 +50,11 @@ struct NamedPaper {
     QPageLayout::Orientation orientation;
 };
 
-// A paper within a point of a named one is that paper, which a printer knows by its name: the
-// nearest, in the orientation that lays it as the page lies. Qt's own matching would take the
-// first within three points, a paper a millimetre off, and only upright. Of two as near (a paper
-// and another listed turned), the one in the orientation the page's shape names.
+// A paper within a point of a named one is that paper, shown by its name and sent by it to a
+// printer that lists it (any other printer is sent its size): the nearest, in the orientation
+// that lays it as the page lies. Qt's own matching would take the first within three points, a
+// paper a millimetre off, and only upright. Of two as near (a paper and another listed turned),
+// the one in the orientation the page's shape names.
 std::optional<NamedPaper> namedPaperOf(const PageGeometry& page) {
     const bool wide = page.width > page.height;
     std::optional<NamedPaper> nearest;
@@ -101,11 +103,9 @@ QPageLayout pageLayoutOf(const PageGeometry& page) {
     if (const std::optional<NamedPaper> named = namedPaperOf(page)) {
         return QPageLayout(named->size, named->orientation, margins, unit);
     }
-    const QPageSize custom(uprightPaperOf(page) / PrintUnits::kTwipsPerPoint, QPageSize::Point,
-                           QString(), QPageSize::ExactMatch);
-    return QPageLayout(custom,
-                       page.width > page.height ? QPageLayout::Landscape : QPageLayout::Portrait,
-                       margins, unit);
+    return customPaper(QSizeF(page.width, page.height) / PrintUnits::kTwipsPerPoint,
+                       QPageSize::Point, margins, unit)
+        .layout;
 }
 
 PageGeometry pageGeometryOf(const QPageLayout& layout) {

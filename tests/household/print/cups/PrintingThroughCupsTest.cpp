@@ -15,6 +15,7 @@
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
@@ -26,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -69,16 +71,39 @@ Printer::Job numberedPages(int count) {
             }};
 }
 
-// The size of a PDF file's first page in points, as poppler's pdfinfo reads it; empty when it
+// The size of each page of a PDF file in points, as poppler's pdfinfo reads it; empty when it
 // cannot be read.
-QSizeF firstPaperOf(const QString& pdfFile) {
+QList<QSizeF> papersOf(const QString& pdfFile) {
     QProcess pdfinfo;
-    pdfinfo.start("pdfinfo", {pdfFile});
+    pdfinfo.start("pdfinfo", {"-f", "1", "-l", "9999", pdfFile});
     pdfinfo.waitForFinished();
-    static const QRegularExpression size(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)");
-    const QRegularExpressionMatch match = size.match(QString::fromUtf8(pdfinfo.readAll()));
-    return match.hasMatch() ? QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble())
-                            : QSizeF();
+    static const QRegularExpression size(R"(Page\s+\d+ size:\s+([\d.]+) x ([\d.]+) pts)");
+    QList<QSizeF> papers;
+    for (auto pages = size.globalMatch(QString::fromUtf8(pdfinfo.readAll())); pages.hasNext();) {
+        const QRegularExpressionMatch page = pages.next();
+        papers.append(QSizeF(page.captured(1).toDouble(), page.captured(2).toDouble()));
+    }
+    return papers;
+}
+
+QSizeF firstPaperOf(const QString& pdfFile) {
+    return papersOf(pdfFile).value(0);
+}
+
+// Whether a printed sheet is the paper of a page of this size in points, within a point: the print
+// system prints a page wider than tall turned on its sheet, as it comes from the tray, and cuts a
+// custom paper to whole points.
+testing::AssertionResult isPaperOf(const QSizeF& sheet, const QSizeF& page) {
+    const bool across = std::abs(std::min(sheet.width(), sheet.height()) -
+                                 std::min(page.width(), page.height())) <= 1;
+    const bool down = std::abs(std::max(sheet.width(), sheet.height()) -
+                               std::max(page.width(), page.height())) <= 1;
+    if (across && down) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure()
+           << "a sheet of " << sheet.width() << " x " << sheet.height() << " points for a page of "
+           << page.width() << " x " << page.height();
 }
 
 // Runs what answers the next modal dialog once it shows.
@@ -190,6 +215,19 @@ TEST_F(PrintingThroughCupsTest, PageSetupReopensOnThePaperChosenAndTheJobPrintsO
          {7 * inch, 5 * inch, 0.4 * inch, 0.55 * inch, 0.7 * inch, 0.85 * inch},
          "Custom",
          true},
+        // Within a point of a paper Qt names that the queue does not list.
+        {"5.83 by 7.87 inches, Double Postcard's size",
+         {5.83 * inch, 7.87 * inch, 0.5 * inch, 0.5 * inch, 0.5 * inch, 0.5 * inch},
+         "Custom",
+         false},
+        {"7.5 by 10 inches landscape, Executive's size in Qt",
+         {10 * inch, 7.5 * inch, inch, inch, inch, inch},
+         "Custom",
+         true},
+        {"7.87 by 5.83 inches landscape, Double Postcard's size, listed wider than tall",
+         {7.87 * inch, 5.83 * inch, 0.5 * inch, 0.5 * inch, 0.5 * inch, 0.5 * inch},
+         "Custom",
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -240,20 +278,106 @@ TEST_F(PrintingThroughCupsTest, PageSetupReopensOnThePaperChosenAndTheJobPrintsO
         ASSERT_EQ(QtPrinter().print(job, nullptr), Printer::Result::Printed);
         const std::optional<QString> printout = cups->nextPrintout();
         ASSERT_TRUE(printout) << cups->failure().value_or("").toStdString();
-        // The job is sent on its page as it lies, landscape wider than tall; the print system
-        // prints a landscape page turned on the sheet, as it comes from the tray.
+        // The job is sent on its page as it lies, landscape wider than tall.
         const QSizeF sent = firstPaperOf(cups->lastSentDocument());
         EXPECT_NEAR(sent.width(), c.page.width / 20, 1);
         EXPECT_NEAR(sent.height(), c.page.height / 20, 1);
-        const QSizeF sheet = firstPaperOf(*printout);
-        EXPECT_NEAR(std::min(sheet.width(), sheet.height()),
-                    std::min(c.page.width, c.page.height) / 20, 1);
-        EXPECT_NEAR(std::max(sheet.width(), sheet.height()),
-                    std::max(c.page.width, c.page.height) / 20, 1);
+        EXPECT_TRUE(isPaperOf(firstPaperOf(*printout), QSizeF(c.page.width, c.page.height) / 20));
         const QList<PdfWords::Word> words =
             PdfWords::read(*printout).value_or(QList<PdfWords::Word>{});
         ASSERT_EQ(words.size(), 1);
         EXPECT_EQ(words[0].box.height() > words[0].box.width(), c.landscape) << "turned";
+    }
+}
+
+// The papers the test queue lists by name, as its PPD gives them, in points.
+constexpr struct {
+    const char* name;
+    double width, height;
+} kPapersOfTheQueue[] = {
+    {"Letter", 612, 792}, {"Legal", 612, 1008}, {"Executive", 522, 756},
+    {"A4", 595, 842},     {"A5", 420, 595},     {"A6", 297, 420},
+};
+
+// The queue's name for a paper of this size in points, either way round, within a point.
+std::optional<QString> queueNameOf(const QSizeF& paper) {
+    for (const auto& listed : kPapersOfTheQueue) {
+        for (const QSizeF& way : {paper, paper.transposed()}) {
+            if (std::abs(way.width() - listed.width) <= 1 &&
+                std::abs(way.height() - listed.height) <= 1) {
+                return QString(listed.name);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// Every paper Qt names, taller than wide and wider than tall, and papers a family types within a
+// point of a named one, printed through a queue that lists six papers by name: every printed page
+// is the paper chosen, whether the queue lists its name or not (a name it does not know it prints
+// on its default paper), and a paper the queue lists still goes to it by its name.
+TEST_F(PrintingThroughCupsTest, EveryPaperPrintsOnItsOwnSizeWhetherTheQueueListsItsNameOrNot) {
+    constexpr double inch = 1440;
+    constexpr double mm = inch / 25.4;
+    struct Paper {
+        QString name;
+        QSizeF size; // twips
+    };
+    QList<Paper> papers;
+    for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
+        if (id == QPageSize::Custom) {
+            continue;
+        }
+        const QPageSize named{QPageSize::PageSizeId(id)};
+        papers.append({named.name(), named.definitionSize() *
+                                         (named.definitionUnits() == QPageSize::Inch ? inch : mm)});
+    }
+    papers.append({{"148 x 200 mm", QSizeF(148, 200) * mm},
+                   {"5.83 x 7.87 in", QSizeF(5.83, 7.87) * inch},
+                   {"7.5 x 10 in", QSizeF(7.5, 10) * inch},
+                   {"14.875 x 11 in", QSizeF(14.875, 11) * inch},
+                   {"120 x 230 mm", QSizeF(120, 230) * mm}});
+    for (const Paper& paper : papers) {
+        for (const bool wide : {false, true}) {
+            const QSizeF lying = (paper.size.width() > paper.size.height()) == wide
+                                     ? paper.size
+                                     : paper.size.transposed();
+            if (wide && lying.width() == lying.height()) {
+                continue; // a square page is the same either way
+            }
+            SCOPED_TRACE(QString("%1, %2")
+                             .arg(paper.name, wide ? "wider than tall" : "taller than wide")
+                             .toStdString());
+            // Two pages, which the test reads by their sizes alone, printed as the print
+            // dialog's OK prints them on the default printer (the test above goes through the
+            // dialogs).
+            const Printer::Job job{paper.name,
+                                   pageLayoutOf({lying.width(), lying.height(), 0, 0, 0, 0}), 2,
+                                   [](QPainter&, int) {}};
+            QPrinter printer(QPrinter::HighResolution);
+            if (printJob(printer, job) != Printer::Result::Printed) {
+                ADD_FAILURE() << "not printed";
+                continue;
+            }
+            const std::optional<QString> printout = cups->nextPrintout();
+            if (!printout) {
+                ADD_FAILURE() << cups->failure().value_or("").toStdString();
+                continue;
+            }
+            const QSizeF points = lying / 20;
+            const QList<QSizeF> sheets = papersOf(*printout);
+            EXPECT_EQ(sheets.size(), job.pageCount);
+            for (const QSizeF& sheet : sheets) {
+                EXPECT_TRUE(isPaperOf(sheet, points));
+            }
+            const std::optional<QString> listed = queueNameOf(points);
+            if (listed) {
+                SCOPED_TRACE("by its name");
+                EXPECT_EQ(cups->lastSentOption("media").value_or("none").toStdString(),
+                          listed->toStdString());
+                EXPECT_EQ(cups->lastSentOption("PageSize").value_or("none").toStdString(), "none");
+            }
+        }
     }
 }
 

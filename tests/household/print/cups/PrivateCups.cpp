@@ -63,10 +63,12 @@ bool PrivateCups::writeConfiguration() {
                                               QFileDevice::ExeGroup | QFileDevice::ReadOther |
                                               QFileDevice::ExeOther);
     QFile::setPermissions(path("tmp"), QFileDevice::Permissions(0x7777));
+    // The jobs' files are kept, and written at once, for a test to read as soon as a job ended.
     const QByteArray cupsdConf = "Listen " + root +
                                  "/cups.sock\n"
                                  "LogLevel info\n"
                                  "PreserveJobFiles Yes\n"
+                                 "DirtyCleanInterval 0\n"
                                  "Browsing No\n"
                                  "WebInterface No\n"
                                  "DefaultAuthType None\n"
@@ -160,4 +162,43 @@ QString PrivateCups::lastSentDocument() const {
     const QStringList documents =
         QDir(path("spool")).entryList({"d?????-001"}, QDir::Files, QDir::Name);
     return documents.isEmpty() ? QString() : path("spool/" + documents.last());
+}
+
+std::optional<QString> PrivateCups::lastSentOption(const QByteArray& name) const {
+    // The spool keeps each job's attributes as c, the job's number in five digits: the print
+    // system's encoding of a request (a header of 8 bytes, then for each value a tag byte, the
+    // name and the value, each after its length in two bytes, high byte first; a tag below 0x10
+    // opens a group, 0x03 ends them).
+    const QStringList jobs = QDir(path("spool")).entryList({"c?????"}, QDir::Files, QDir::Name);
+    if (jobs.isEmpty()) {
+        return std::nullopt;
+    }
+    QFile file(path("spool/" + jobs.last()));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    const QByteArray job = file.readAll();
+    const auto byte = [&job](qsizetype at) { return int(quint8(job[at])); };
+    const auto length = [&byte](qsizetype from) { return (byte(from) << 8) | byte(from + 1); };
+    qsizetype at = 8;
+    while (at < job.size() && byte(at) != 0x03) {
+        if (byte(at) < 0x10) {
+            ++at; // a group opens
+            continue;
+        }
+        if (at + 3 > job.size()) {
+            break;
+        }
+        const int nameLength = length(at + 1);
+        const qsizetype valueAt = at + 3 + nameLength;
+        if (valueAt + 2 > job.size()) {
+            break;
+        }
+        const int valueLength = length(valueAt);
+        if (job.mid(at + 3, nameLength) == name) {
+            return QString::fromUtf8(job.mid(valueAt + 2, valueLength));
+        }
+        at = valueAt + 2 + valueLength;
+    }
+    return std::nullopt;
 }

@@ -28,6 +28,9 @@ public:
     // The document of the last job sent, as the program gave it to the print system, before CUPS
     // picked, ordered or turned its pages; empty when no job was sent.
     QString lastSentDocument() const;
+    // The value the last job sent was given for a job option ("media", "PageSize"), as the print
+    // system keeps the job; nothing when the job was not given that option.
+    std::optional<QString> lastSentOption(const QByteArray& name) const;
 
 private:
     QString path(const QString& name) const { return folder_.filePath(name); }
