@@ -4,6 +4,7 @@
 #include "DialogWindow.h"
 #include "HelpFileText.h"
 #include "ProgramFolder.h"
+#include "WindowKeys.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -219,8 +219,7 @@ HelpWindow::HelpWindow(const ProgramFolder& folder, QWidget* parent)
     resize(640, 560);
     // Read by a screen reader as a window with its title, and left with Esc as every dialog is.
     makeDialogWindow(*this);
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
-            &QWidget::close);
+    (new WindowKeys(*this))->setKeyCommand(Qt::Key_Escape, [this] { close(); });
 
     auto* buttons = new QHBoxLayout;
     contents_ = addButton(*buttons, tr("&Contents"), "contents");

@@ -24,9 +24,18 @@ bool blockedByModal(const QWidget& window) {
     return true;
 }
 
+// Whether a menu bar holds the keyboard: the key is sent to it, or it has the keyboard focus. A
+// menu bar takes the focus only for its keyboard navigation (after Alt, or after Esc closed one of
+// its menus, with one of its titles highlighted), and a key it has no menu for goes on from it to
+// its window, which then receives the key as if typed into it.
+bool heldByMenuBar(const QObject& receiver) {
+    return qobject_cast<const QMenuBar*>(&receiver) != nullptr ||
+           qobject_cast<const QMenuBar*>(QApplication::focusWidget()) != nullptr;
+}
+
 } // namespace
 
 bool keyboardHeldElsewhere(const QWidget& window, const QObject& receiver) {
-    return qobject_cast<const QMenuBar*>(&receiver) != nullptr ||
-           QApplication::activePopupWidget() != nullptr || blockedByModal(window);
+    return heldByMenuBar(receiver) || QApplication::activePopupWidget() != nullptr ||
+           blockedByModal(window);
 }

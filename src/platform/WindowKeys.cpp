@@ -27,6 +27,20 @@ bool canChoose(const QAction* action) {
     return action->isVisible() && action->isEnabled() && !action->isSeparator();
 }
 
+// Esc in an open drop-down list is the list's. Qt's list closes as soon as the key is looked at
+// as a possible shortcut, and lets the key go on: a shortcut on Esc would then act, and the key
+// itself reach the window under the list, where nothing holds the keyboard any more. Taken as the
+// open list's (or menu's) own key here, it closes the list when it arrives, while the list still
+// holds the keyboard.
+bool takenByOpenList(QEvent& event) {
+    if (QApplication::activePopupWidget() == nullptr ||
+        !static_cast<const QKeyEvent&>(event).matches(QKeySequence::Cancel)) {
+        return false;
+    }
+    event.accept();
+    return true;
+}
+
 } // namespace
 
 WindowKeys::WindowKeys(QWidget& window) : QObject(&window), window_(window) {
@@ -42,7 +56,14 @@ void WindowKeys::leaveEnterTo(QWidget& control) {
     control.setProperty(kOwnsEnter, true);
 }
 
+void WindowKeys::setKeyCommand(Qt::Key key, std::function<void()> command) {
+    commands_[key] = std::move(command);
+}
+
 bool WindowKeys::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        return takenByOpenList(*event);
+    }
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) {
         return false;
     }
@@ -54,6 +75,10 @@ bool WindowKeys::eventFilter(QObject* watched, QEvent* event) {
     const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
     if (modifiers != Qt::NoModifier) {
         return false;
+    }
+    if (const auto command = commands_.find(key->key()); command != commands_.end()) {
+        command->second();
+        return true;
     }
     if (key->key() == Qt::Key_Escape) {
         return press(cancel_);

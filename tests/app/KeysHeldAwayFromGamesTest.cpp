@@ -1,20 +1,31 @@
-// While a menu or a question holds the keyboard, no key acts in a game. An open menu passes a key
-// it has no item for up to its menu bar, and the menu bar on to the window under it: a game that
-// takes the window's keys leaves such a key alone, as it does every key typed into a message box
-// or an input box over it. Every game window, with a game started: its Options menu opened from
-// the menu bar, each submenu that can be opened from it, the same menu popped up by the right
-// button, a question and an input box. No letter or digit that the open menu or box has no use
-// for changes anything the window shows; a key it uses acts in the menu or the box, not the game.
+// While a menu, the menu bar, a drop-down list or a question holds the keyboard, no key acts in a
+// game or a window. An open menu passes a key it has no item for up to its menu bar, and the menu
+// bar on to the window under it: a game that takes the window's keys leaves such a key alone, as
+// it does every key typed into a message box or an input box over it. Every game window, with a
+// game started: its Options menu opened from the menu bar, each submenu that can be opened from
+// it, the same menu popped up by the right button, a question and an input box. No letter or
+// digit that the open menu or box has no use for changes anything the window shows; a key it uses
+// acts in the menu or the box, not the game. Every window in use, the games' and the others', and
+// each panel opened in them: the menu bar entered by Alt alone, and by Alt and a menu's letter
+// then Esc, passes on no letter or digit that acts; and each drop-down list shown, opened, takes
+// its Esc and leaves the window as it was.
 #include "ActivityWindow.h"
+#include "DesktopKeyboard.h"
 #include "FakePlatform.h"
 #include "GamesInPlay.h"
 #include "Panel3D.h"
+#include "PrintPanelOpenings.h"
 #include "QtDialogs.h"
 #include "RegisterWindows.h"
 #include "Services.h"
+#include "ToDoFiles.h"
+#include "WindowCatalog.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -29,6 +40,8 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -38,6 +51,9 @@ namespace {
 QStringList shown(const QMainWindow& window) {
     QStringList seen;
     for (const QWidget* control : window.centralWidget()->findChildren<QWidget*>()) {
+        if (control->window() != &window) {
+            continue; // an open list's drop-down, a window of its own
+        }
         QString text;
         if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
             text = button->text() + (button->isChecked() ? " (ticked)" : "");
@@ -49,6 +65,8 @@ QStringList shown(const QMainWindow& window) {
             text = panel->caption();
         } else if (const auto* list = qobject_cast<const QListWidget*>(control)) {
             text = QString("row %1 of %2").arg(list->currentRow()).arg(list->count());
+        } else if (const auto* list = qobject_cast<const QComboBox*>(control)) {
+            text = list->currentText();
         }
         seen.append(QString("%1 %2: \"%3\"%4%5")
                         .arg(control->metaObject()->className(), control->objectName(), text,
@@ -92,12 +110,15 @@ void openOptionsMenu(ActivityWindow& window) {
 
 const QString kLettersAndDigits = "abcdefghijklmnopqrstuvwxyz0123456789";
 
-// Whether the menu takes the key as an item's access key: an item that can be chosen has it.
-bool takenBy(const QMenu& menu, QChar key) {
+// Whether the menu, or the menu bar, takes the key as an item's access key: an item that can be
+// chosen has it. The menu bar takes the letter of a menu that cannot be opened too: it moves its
+// highlight there, and passes no key on until it leaves that title.
+bool takenBy(const QWidget& menu, QChar key) {
+    const bool bar = qobject_cast<const QMenuBar*>(&menu) != nullptr;
     const QList<QAction*> items = menu.actions();
-    return std::any_of(items.begin(), items.end(), [key](const QAction* item) {
+    return std::any_of(items.begin(), items.end(), [key, bar](const QAction* item) {
         const QKeySequence access = QKeySequence::mnemonic(item->text());
-        return item->isVisible() && item->isEnabled() && !access.isEmpty() &&
+        return item->isVisible() && (bar || item->isEnabled()) && !access.isEmpty() &&
                access[0].key() == Qt::Key(key.toUpper().unicode());
     });
 }
@@ -127,6 +148,98 @@ QChar accessKey(const QString& caption) {
     return caption.at(caption.indexOf('&') + 1).toLower();
 }
 
+// The menu bar's first title that can be chosen, by its letter when asked.
+QAction* firstTitle(const QMenuBar& bar, bool byLetter) {
+    const QList<QAction*> titles = bar.actions();
+    const auto title = std::find_if(titles.begin(), titles.end(), [byLetter](QAction* title) {
+        return title->isVisible() && title->isEnabled() &&
+               (!byLetter || !QKeySequence::mnemonic(title->text()).isEmpty());
+    });
+    return title != titles.end() ? *title : nullptr;
+}
+
+// The to-do list's remembered names, for its name list to drop down.
+void rememberedNames(FakePlatform& fake) {
+    QFile names(fake.file(ToDoFiles::kNamesFile));
+    ASSERT_TRUE(names.open(QIODevice::WriteOnly));
+    names.write(ToDoFiles::writeNames({"Dentist", "Groceries"}));
+}
+
+// A window of the program in use: opened as the main window opens it, over the files it reads,
+// and brought to a state (a game started, a panel opened in it).
+struct WindowInUse {
+    std::string name;
+    int button;
+    std::function<void(QWidget&, FakePlatform&)> enter = [](QWidget&, FakePlatform&) {};
+    std::function<void(ProgramState&)> chosen = [](ProgramState&) {};
+    std::function<void(FakePlatform&)> files = [](FakePlatform&) {};
+};
+
+WindowInUse inPlay(const GameInPlay& game) {
+    return {game.name, game.button, game.start, game.chosen};
+}
+
+// Every window in use: each game started, every other window as it opens (the thoughts window in
+// its two forms), the planner with a time being picked and with its calendar options, and each
+// print panel in its window.
+std::vector<WindowInUse> everyWindowInUse() {
+    std::vector<WindowInUse> uses;
+    for (const GameInPlay& game : kGamesInPlay) {
+        uses.push_back(inPlay(game));
+    }
+    const auto asOpened = [](QWidget&, FakePlatform&) {};
+    const auto inPlanner = [](void (*enter)(PlannerWindow&)) {
+        return
+            [enter](QWidget& window, FakePlatform&) { enter(static_cast<PlannerWindow&>(window)); };
+    };
+    const auto humorous = [](ProgramState& program) { program.ThoughtKind = 1; };
+    const auto general = [](ProgramState& program) { program.ThoughtKind = 0; };
+    uses.insert(uses.end(),
+                {{"birthyear", 9},
+                 {"general thoughts", 10, asOpened, general},
+                 {"humorous thoughts", 11, asOpened, humorous},
+                 {"planner", 12},
+                 {"planner, a time being picked", 12, inPlanner([](PlannerWindow& window) {
+                      QTest::mouseClick(window.timeBoxes[0], Qt::LeftButton);
+                  })},
+                 {"planner, calendar options", 12,
+                  inPlanner([](PlannerWindow& window) { window.OpenCalendarOptions(); })},
+                 {"to-do list", 13, asOpened, general, rememberedNames},
+                 {"date function", 14},
+                 {"calendar maker", 15},
+                 {"family names", 16},
+                 {"sound information", 17},
+                 {"backup", WindowCatalog::kBackupWindow}});
+    for (const PrintPanelOpening& print : printPanelOpenings()) {
+        WindowInUse use{print.name, print.toolbarButton,
+                        [print](QWidget& window, FakePlatform&) { print.open(window); }, general};
+        if (print.files) {
+            use.files = print.files;
+        }
+        uses.push_back(use);
+    }
+    return uses;
+}
+
+// The drop-down lists the window shows that can be used.
+QList<QComboBox*> listsShown(const QWidget& window) {
+    QList<QComboBox*> lists = window.findChildren<QComboBox*>();
+    lists.removeIf([](const QComboBox* list) { return !list->isVisible() || !list->isEnabled(); });
+    return lists;
+}
+
+// Opens the list as its keys do: Alt+Down typed where it has the focus; a list that takes no
+// focus is sent the keys by the box beside it.
+void openList(QComboBox& list) {
+    if (list.focusPolicy() == Qt::NoFocus) {
+        QTest::keyClick(&list, Qt::Key_Down, Qt::AltModifier);
+        return;
+    }
+    list.setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    typeWithAlt(Qt::Key_Down);
+}
+
 class KeysHeldAwayFromGamesTest : public ::testing::Test {
 protected:
     KeysHeldAwayFromGamesTest() {
@@ -134,12 +247,13 @@ protected:
         registerWindows(services.windows);
     }
 
-    void open(const GameInPlay& game) {
-        game.chosen(services.program);
-        window = services.windows.create(game.button, services);
+    void open(const WindowInUse& use) {
+        use.files(fake);
+        use.chosen(services.program);
+        window = services.windows.create(use.button, services);
         window->show();
         activate();
-        game.start(*window, fake);
+        use.enter(*window, fake);
         QCoreApplication::processEvents();
     }
 
@@ -150,15 +264,16 @@ protected:
     }
 
     ActivityWindow& activity() { return dynamic_cast<ActivityWindow&>(*window); }
+    QMainWindow& mainWindow() { return dynamic_cast<QMainWindow&>(*window); }
 
     // Types the keys one by one: the keys after which the board showed otherwise, the first
     // with what it changed; nothing when no key acted in the game.
     std::string keysThatActed(const QString& keys) {
         std::string acted;
-        QStringList last = shown(activity());
+        QStringList last = shown(mainWindow());
         for (const QChar key : keys) {
             type(key);
-            const QStringList now = shown(activity());
+            const QStringList now = shown(mainWindow());
             if (now != last) {
                 acted += acted.empty() ? key.toLatin1() + (" (" + firstChange(last, now) + ")")
                                        : std::string(", ") + key.toLatin1();
@@ -181,6 +296,39 @@ protected:
         }
         EXPECT_EQ(keysThatActed(unused), "") << menu->title().toStdString();
         EXPECT_EQ(QApplication::activePopupWidget(), menu);
+    }
+
+    // Types every letter and digit the menu bar has no menu for, while it holds the keyboard with
+    // one of its titles highlighted: it keeps the keyboard, and the window shows as before.
+    void typeWhatTheMenuBarPasses() {
+        QMenuBar* bar = mainWindow().menuBar();
+        ASSERT_EQ(QApplication::focusWidget(), bar) << "the menu bar does not hold the keyboard";
+        ASSERT_NE(bar->activeAction(), nullptr);
+        ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+        QString unused;
+        for (const QChar key : kLettersAndDigits) {
+            if (!takenBy(*bar, key)) {
+                unused += key;
+            }
+        }
+        EXPECT_EQ(keysThatActed(unused), "");
+        EXPECT_EQ(QApplication::focusWidget(), bar);
+    }
+
+    // A letter the menu bar uses acts in it: its title is highlighted, and its menu opens.
+    void chooseByItsLetter(QAction& title) {
+        type(accessKey(title.text()));
+        EXPECT_EQ(mainWindow().menuBar()->activeAction(), &title);
+        EXPECT_EQ(QApplication::activePopupWidget(), title.menu());
+    }
+
+    // Esc closes the open menu, leaving the menu bar with the keyboard and the menu's title
+    // highlighted. The offscreen display leaves no window with the keyboard once the menu has
+    // gone; on a desktop the window under it keeps it throughout, and so it is given back here.
+    void closeMenuByEsc() {
+        type(Qt::Key_Escape);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        activate();
     }
 
     void closeMenus() {
@@ -213,7 +361,7 @@ protected:
 TEST_F(KeysHeldAwayFromGamesTest, NoKeyForAnOpenMenuActsInTheGame) {
     for (const GameInPlay& game : kGamesInPlay) {
         SCOPED_TRACE(game.name);
-        open(game);
+        open(inPlay(game));
         const QStringList before = shown(activity());
         QMenu* options = activity().optionsMenu;
 
@@ -247,6 +395,72 @@ TEST_F(KeysHeldAwayFromGamesTest, NoKeyForAnOpenMenuActsInTheGame) {
     }
 }
 
+// Alt alone gives the menu bar the keyboard, with its first title highlighted; Alt and a menu's
+// letter open the menu, and Esc closes it, leaving the menu bar the keyboard with that title
+// highlighted. A letter or digit the menu bar has no title for then goes on from it to the window:
+// in every window in use, none changes what the window shows, and a title's letter still acts in
+// the menu bar. Esc then leaves the menu bar.
+TEST_F(KeysHeldAwayFromGamesTest, NoKeyTheMenuBarPassesOnActsInTheWindow) {
+    for (const WindowInUse& use : everyWindowInUse()) {
+        SCOPED_TRACE(use.name);
+        open(use);
+        const QStringList before = shown(mainWindow());
+        QMenuBar& bar = *mainWindow().menuBar();
+        QAction* title = firstTitle(bar, true);
+        ASSERT_NE(title, nullptr);
+
+        pressAltAlone();
+        typeWhatTheMenuBarPasses();
+        chooseByItsLetter(*title);
+        if (title->menu() != nullptr) {
+            closeMenuByEsc();
+            typeWhatTheMenuBarPasses();
+        }
+        type(Qt::Key_Escape);
+        EXPECT_NE(QApplication::focusWidget(), &bar) << "Esc leaves the menu bar";
+
+        // A menu opened by Alt and its letter. The matching game turns a card by them, the menus'
+        // letters among them, and the calendar maker's menu has no letter: there Alt, then Down,
+        // opens it. While a print preview shows, the menus stay shut.
+        QAction* menuTitle = firstTitle(bar, false);
+        if (menuTitle != nullptr && menuTitle->menu() != nullptr) {
+            const QChar letter = accessKey(menuTitle->text());
+            if (menuTitle->text().contains('&') &&
+                dynamic_cast<MatchingWindow*>(window.get()) == nullptr) {
+                typeWithAlt(Qt::Key(letter.toUpper().unicode()), letter);
+            } else {
+                pressAltAlone();
+                type(Qt::Key_Down);
+            }
+            ASSERT_EQ(QApplication::activePopupWidget(), menuTitle->menu());
+            closeMenuByEsc();
+            typeWhatTheMenuBarPasses();
+            type(Qt::Key_Escape);
+        }
+        EXPECT_EQ(firstChange(before, shown(mainWindow())), "");
+    }
+}
+
+// An open drop-down list takes Esc: the list closes alone, and the window stays open, showing
+// what it showed with the list open. Every list shown in every window in use, opened by its keys.
+TEST_F(KeysHeldAwayFromGamesTest, EscInAnOpenListClosesTheListAlone) {
+    for (const WindowInUse& use : everyWindowInUse()) {
+        SCOPED_TRACE(use.name);
+        open(use);
+        for (QComboBox* list : listsShown(*window)) {
+            SCOPED_TRACE(list->accessibleName().toStdString());
+            openList(*list);
+            ASSERT_EQ(QApplication::activePopupWidget(), list->view()->window());
+            const QStringList whileOpen = shown(mainWindow());
+            type(Qt::Key_Escape);
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+            ASSERT_TRUE(window->isVisible());
+            activate(); // as after a menu: the offscreen display does not give the keyboard back
+            EXPECT_EQ(firstChange(whileOpen, shown(mainWindow())), "");
+        }
+    }
+}
+
 // Runs what the person does in the question or input box once it holds the keyboard.
 void whileAsked(QTimer& look, const std::function<void()>& act) {
     QObject::connect(&look, &QTimer::timeout, [&look, act] {
@@ -264,7 +478,7 @@ TEST_F(KeysHeldAwayFromGamesTest, NoKeyTypedIntoAQuestionActsInTheGame) {
     QtDialogs dialogs;
     for (const GameInPlay& game : kGamesInPlay) {
         SCOPED_TRACE(game.name);
-        open(game);
+        open(inPlay(game));
         const QStringList before = shown(activity());
 
         // A question with Yes and No takes Y and N: every other key changes nothing, and N

@@ -1,10 +1,13 @@
 #include "AccessibilityEvents.h"
+#include "DesktopKeyboard.h"
 #include "FocusMoves.h"
 #include "ListBox.h"
 #include "QueuedKeystroke.h"
 #include "WindowKeys.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -178,6 +181,42 @@ TEST_F(MenuBarKeysTest, F10OpensTheFirstMenuAtItsFirstItemThatCanBeChosen) {
     EXPECT_EQ(moves.last().name, "Colour");
     EXPECT_TRUE(moves.last().showing);
     EXPECT_TRUE(pressed.isEmpty());
+}
+
+// The window's own keys (its help key, an Esc that does more than press a button) act wherever
+// its focus is, but not while the menu bar holds the keyboard, nor on the Esc that closes an open
+// drop-down list: the list closes alone, also where the key comes to the window under the list
+// (a list that has not taken the keyboard for itself).
+TEST_F(MenuBarKeysTest, TheWindowsOwnKeysWaitWhileTheMenuBarOrAnOpenListHasTheKeyboard) {
+    keys.setKeyCommand(Qt::Key_F1, [this] { pressed.append("help"); });
+    keys.setKeyCommand(Qt::Key_Escape, [this] { pressed.append("own Esc"); });
+    auto* years = new QComboBox(window.centralWidget());
+    years->addItems({"1950", "1951"});
+    years->move(0, 240);
+    years->show();
+
+    QTest::keyClick(list, Qt::Key_F1);
+    pressAltAlone();
+    ASSERT_EQ(QApplication::focusWidget(), bar);
+    QTest::keyClick(bar, Qt::Key_F1);
+    QTest::keyClick(bar, Qt::Key_Escape);
+    EXPECT_EQ(pressed, QStringList{"help"});
+
+    for (const bool toTheWindow : {false, true}) {
+        years->setFocus();
+        typeWithAlt(Qt::Key_Down);
+        ASSERT_TRUE(years->view()->isVisible());
+        QTest::keyClick(toTheWindow ? window.windowHandle()
+                                    : years->view()->window()->windowHandle(),
+                        Qt::Key_Escape);
+        EXPECT_FALSE(years->view()->isVisible()) << toTheWindow;
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(pressed, QStringList{"help"}) << toTheWindow;
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    QTest::keyClick(years, Qt::Key_Escape);
+    EXPECT_EQ(pressed, (QStringList{"help", "own Esc"}));
 }
 
 TEST_F(ControlEventsTest, AQueuedKeystrokeIsHandledAfterTheCurrentHandler) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QWidget;
 
 // Where the desktop puts the keyboard, as it does for the program's windows.
@@ -15,3 +17,11 @@ void giveKeyboardBack(QWidget& window);
 
 // The person goes to another program: no window of this one has the keyboard.
 void giveKeyboardToAnotherProgram();
+
+// Alt pressed and let go with no key between, as the keyboard sends it to the window that has the
+// keyboard. A window's menu bar takes the keyboard for its keyboard navigation.
+void pressAltAlone();
+
+// A key typed while Alt is held down (a menu's access key, Alt+Down), as the keyboard sends it: Alt
+// pressed, the key pressed and let go, Alt let go.
+void typeWithAlt(Qt::Key key, const QString& text = {});

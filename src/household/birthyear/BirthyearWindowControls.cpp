@@ -10,6 +10,7 @@
 #include "GridControl.h"
 #include "InputTextBox.h"
 #include "SideToolbarPictures.h"
+#include "WindowKeys.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -21,7 +22,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
-#include <QShortcut>
 
 #include <utility>
 
@@ -276,8 +276,7 @@ void BirthyearWindow::buildMenus() {
         item->setObjectName(name);
     }
 
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, &BirthyearWindow::ShowHelpTopic);
+    windowKeys().setKeyCommand(Qt::Key_F1, [this] { ShowHelpTopic(); });
 }
 
 void BirthyearWindow::buildSideToolbar() {
@@ -318,6 +317,5 @@ void BirthyearWindow::connectCommands() {
     connect(backgroundSelector, &GridBackgroundSelector::restoreStatus, this,
             [this] { showStatus(kCaption); });
 
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &BirthyearWindow::EscapeKey);
+    windowKeys().setKeyCommand(Qt::Key_Escape, [this] { EscapeKey(); });
 }

@@ -27,7 +27,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 
 namespace {
 
@@ -55,8 +54,7 @@ CalendarMakerWindow::CalendarMakerWindow(Services& services)
     buildSideToolbar();
     windowKeys().setCancelButton(exitButton);
     // F1 shows the window's own topic.
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, &CalendarMakerWindow::ShowHelpTopic);
+    windowKeys().setKeyCommand(Qt::Key_F1, [this] { ShowHelpTopic(); });
 
     connect(monthView, &QCalendarWidget::clicked, this, &CalendarMakerWindow::TakeClickedDay);
     connect(monthView, &QCalendarWidget::selectionChanged, this,

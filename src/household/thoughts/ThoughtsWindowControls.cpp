@@ -6,6 +6,7 @@
 #include "DesignPlacement.h"
 #include "FocusMoves.h"
 #include "ThoughtsToolbarPictures.h"
+#include "WindowKeys.h"
 
 #include <QAction>
 #include <QLabel>
@@ -14,7 +15,6 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
-#include <QShortcut>
 
 #include <utility>
 
@@ -173,8 +173,7 @@ void ThoughtsWindow::buildMenus() {
         item->setObjectName(name);
     }
 
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, &ThoughtsWindow::ShowHelpTopic);
+    windowKeys().setKeyCommand(Qt::Key_F1, [this] { ShowHelpTopic(); });
 }
 
 void ThoughtsWindow::buildSideToolbar() {
