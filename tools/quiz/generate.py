@@ -53,6 +53,15 @@ thing when they count one thing ("How many plagues ...") or share two words of w
 own against the other's (unless the file ties the two, as Moses to Egypt), another kind of thing
 ("Which shepherd boy" against "the first king") or a thing of its own ("born" against "grow up");
 a verb that tells the deed in other words ("sentenced" against "ordered") sets nothing apart.
+These checks find only the shapes of give-away already met; a give-away is a matter of reading.
+So every pair of questions of the four files where the text or a choice of one shows the right
+answer of the other (whole, one member of a list, one name of a person, the words that set it
+apart) is a candidate, and each is read once, both questions whole, as a player who has just met
+the one: a give-away is rewritten, and a pair that gives nothing away is recorded in judged.txt, a
+line a pair with a few words why. The check, and the writing of the files, fails on a candidate
+that is not judged, and on a judged line that matches no pair any more (its question or choice
+changed, so the new text is read again). --unjudged prints the pairs still to be read, each as
+the line judged.txt will hold, waiting for its why.
 CI never runs this tool; its output is committed and checked again by the quiz content test.
 """
 
@@ -762,6 +771,68 @@ def answers_named(entries, others=None):
     return found
 
 
+JUDGED = HERE / "judged.txt"
+THE_QUESTION = "the question"  # a pair's showing text that is the question itself, not a choice
+
+
+def candidate_pairs(topics):
+    """Every pair of questions of the sources (topics: name: levels) where the question or one of
+    the choices of the one shows the right answer of the other, as answer_shown finds it (whole,
+    one member of a list, one name of a person, the words that set it apart), by its key
+    "name|question|showing texts|other name|other question|other answer" (the texts in order,
+    joined by " / ", the question's own as "the question"), with where both stand. No rule narrows
+    the list: whether a pair gives an answer away is a matter of reading, so each is read once and
+    recorded in judged.txt, or its give-away rewritten."""
+    questions = [(name, line, parts) for name, levels in topics.items() for level in levels
+                 for line, parts in level if len(parts) == 6]
+    # The questions whose answer a word in some form may show, by form: a text is read against
+    # those only.
+    showing = {}
+    for at, (_, _, parts) in enumerate(questions):
+        for form in forms(" ".join(apart_words(tuple(parts[2:])))):
+            showing.setdefault(form, set()).add(at)
+    pairs = {}
+    for at, (name, line, parts) in enumerate(questions):
+        texts = [(THE_QUESTION, parts[1])] + [(choice, choice) for choice in parts[2:]]
+        others = set().union(*(showing.get(form, ()) for _, text in texts
+                               for form in forms(text))) - {at}
+        for other_at in sorted(others):
+            other_name, other_line, other = questions[other_at]
+            shown_by = [told for told, text in texts if answer_shown(text, tuple(other[2:]))]
+            if shown_by:
+                key = "|".join([name, parts[1], " / ".join(shown_by), other_name, other[1],
+                                other[2]])
+                pairs[key] = f"{name}:{line} shows the answer of {other_name}:{other_line}"
+    return pairs
+
+
+def read_judged(path):
+    """The judged pairs of path: key: (line, why); and the faults of lines that are no judged pair
+    ("key|why", the key as candidate_pairs writes it, why said in a few words)."""
+    judged, found = {}, []
+    for number, line in enumerate(path.read_text(encoding="ascii").splitlines(), start=1):
+        if not line.strip() or line.startswith("#"):
+            continue
+        key, _, why = line.rpartition("|")
+        if key.count("|") != 5 or not why.strip():
+            found.append(f"{path.name}:{number}: not a pair and why it gives nothing away")
+        elif key in judged:
+            found.append(f"{path.name}:{number}: the same pair as line {judged[key][0]}")
+        else:
+            judged[key] = (number, why)
+    return judged, found
+
+
+def judging_faults(candidates, judged, name=JUDGED.name):
+    """The candidate pairs no one has judged, and the judged lines that match no pair any more (a
+    question or choice changed: the new text is read again)."""
+    found = [f"{where}, not judged: read both questions whole; rewrite the give-away, or add "
+             f"'{key}|why' to {name}" for key, where in candidates.items() if key not in judged]
+    found += [f"{name}:{number}: matches no pair any more: {key}"
+              for key, (number, _) in judged.items() if key not in candidates]
+    return found
+
+
 def crossing_faults(topics):
     """The questions of one source (topics: name: levels) that name the answer of a question of
     another: one board deals questions of several topics."""
@@ -851,10 +922,18 @@ def render(levels):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", action="store_true", help="write nothing")
+    parser.add_argument("--unjudged", action="store_true",
+                        help="print the pairs still to be judged, each as a line of judged.txt "
+                             "waiting for its why, and write nothing")
     parser.add_argument("topics", nargs="*", help="source names to handle (default: all)")
     args = parser.parse_args()
     topics = {source: read_levels(HERE / source) for source, _, _ in TOPICS}
-    crossing = crossing_faults(topics)
+    candidates = candidate_pairs(topics)
+    judged, unreadable = read_judged(JUDGED)
+    if args.unjudged:
+        print("".join(f"{key}|\n" for key in candidates if key not in judged), end="")
+        return 0
+    crossing = crossing_faults(topics) + unreadable + judging_faults(candidates, judged)
     for problem in crossing:
         print(problem, file=sys.stderr)
     status = 1 if crossing else 0

@@ -2,6 +2,7 @@
 
 import pathlib
 import sys
+import tempfile
 import unittest
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
@@ -14,6 +15,10 @@ def stated(questions):
     entries = [(line, ["2", *question.split("|")]) for line, question in
                enumerate(questions, start=1)]
     return [(line, wrong) for line, wrong, _ in quiz.stated_elsewhere(entries)]
+
+
+SISTER_OF_MOSES = (74, ["2", "Who was the sister of Moses?", "Miriam", "Martha", "Deborah",
+                        "Hannah"])
 
 
 class Checks(unittest.TestCase):
@@ -34,6 +39,9 @@ class Checks(unittest.TestCase):
                 self.assertEqual(quiz.faults(source, levels, capacity), [])
                 self.assertEqual((quiz.ROOT / "data" / output).read_bytes(), quiz.render(levels))
         self.assertEqual(quiz.crossing_faults(topics), [])
+        judged, unreadable = quiz.read_judged(quiz.JUDGED)
+        self.assertEqual(unreadable, [])
+        self.assertEqual(quiz.judging_faults(quiz.candidate_pairs(topics), judged), [])
 
     def test_a_question_naming_its_answer_in_any_form_gives_it_away(self):
         cases = [
@@ -532,6 +540,68 @@ class Checks(unittest.TestCase):
                             ("one", None), ("Twenty-one", None)]:
             with self.subTest(word):
                 self.assertEqual(quiz.number(word), value)
+
+    def test_every_pair_where_one_shows_the_others_answer_is_a_candidate(self):
+        sister = SISTER_OF_MOSES
+        zebedee = (9, ["2", "Which brothers were the sons of Zebedee?", "James and John",
+                       "Cain and Abel", "Jacob and Esau", "Moses and Aaron"])
+        jackson = (5, ["2", "Which general was nicknamed Stonewall?", "Thomas Jackson",
+                       "Robert E. Lee", "Ulysses S. Grant", "William Sherman"])
+        # (a question meeting the three, the texts of it that show one's answer, whose answer)
+        cases = [
+            (["2", "Who found the baby Moses?", "Pharaoh's daughter", "Miriam", "Zipporah",
+              "Moses' aunt"], "Miriam", sister),
+            (["2", "Who was the wife of Moses?", "Zipporah", "Miriam", "Jochebed", "Elisheba"],
+             "Miriam", sister),
+            (["2", "Which disciple wrote the fourth Gospel?", "John", "Luke", "Mark", "Matthew"],
+             "John", zebedee),
+            (["2", "Which President followed Lincoln?", "Andrew Johnson", "Stonewall Jackson",
+              "Grant", "Hayes"], "Stonewall Jackson", jackson),
+            (["2", "What did Miriam play as she sang?", "A tambourine", "A harp", "A flute",
+              "A drum"], "the question", sister),
+        ]
+        for parts, shown_by, (line, other) in cases:
+            with self.subTest(parts[1]):
+                pairs = quiz.candidate_pairs({"bible.txt": [[(1, parts), (line, other)]]})
+                shown = {key: where for key, where in pairs.items()
+                         if where.startswith("bible.txt:1 ")}
+                self.assertEqual(shown, {
+                    f"bible.txt|{parts[1]}|{shown_by}|bible.txt|{other[1]}|{other[2]}":
+                    f"bible.txt:1 shows the answer of bible.txt:{line}"})
+        # Words of the answer that a wrong answer has too show nothing: "Moses" of Moses and
+        # Aaron is no answer of a question on Moses' sister.
+        self.assertEqual(quiz.candidate_pairs({"bible.txt": [[(1, zebedee[1]), sister]]}), {})
+
+    def test_a_pair_ships_only_when_judged_and_a_changed_text_is_judged_again(self):
+        sister = SISTER_OF_MOSES
+        finder = ["2", "Who found the baby Moses?", "Pharaoh's daughter", "Dinah", "Zipporah",
+                  "Moses' aunt"]
+        key = ("bible.txt|Who found the baby Moses?|Miriam|bible.txt|Who was the sister of "
+               "Moses?|Miriam")
+        judged_file = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory())) / "j.txt"
+
+        def faults(choices, judged_lines):
+            judged_file.write_text("# judged\n\n" + "".join(f"{line}\n" for line in judged_lines))
+            judged, unreadable = quiz.read_judged(judged_file)
+            parts = finder[:3] + choices
+            topics = {"bible.txt": [[(73, parts)], [sister]]}
+            return unreadable + quiz.judging_faults(quiz.candidate_pairs(topics), judged, "j.txt")
+
+        showing, nothing = ["Miriam", "Zipporah", "Moses' aunt"], finder[3:]
+        unjudged = [f"bible.txt:73 shows the answer of bible.txt:74, not judged: read both "
+                    f"questions whole; rewrite the give-away, or add '{key}|why' to j.txt"]
+        self.assertEqual(faults(nothing, []), [])
+        self.assertEqual(faults(showing, []), unjudged)
+        self.assertEqual(faults(showing, [f"{key}|one of three women of the story"]), [])
+        self.assertEqual(faults(nothing, [f"{key}|one of three women of the story"]),
+                         [f"j.txt:3: matches no pair any more: {key}"])
+        for line in (key, f"{key}| ", "bible.txt|why"):
+            with self.subTest(line):
+                self.assertEqual(
+                    faults(showing, [line])[0],
+                    "j.txt:3: not a pair and why it gives nothing away")
+        self.assertEqual(faults(showing, [f"{key}|a", f"{key}|b"]),
+                         ["j.txt:4: the same pair as line 3"])
 
     def test_faults_name_the_line_and_the_kind(self):
         levels = [[(3, ["2", "What pulls things towards the Earth?", "Gravity", "Magnetism",
