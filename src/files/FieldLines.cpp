@@ -47,7 +47,7 @@ struct Gap {
     qsizetype length() const { return to - from; }
     // A line end as the files are read without complaint: CR LF, or LF alone.
     bool lineEnd() const { return !insideField && (crLf || (length() == 1 && lineFeed)); }
-    // More than one such line end between fields: empty lines.
+    // More than one CR LF where one ends a line: empty lines.
     bool emptyLines() const { return !insideField && lineEnds > 1; }
 };
 

@@ -27,8 +27,9 @@ QString linesText(qsizetype first, qsizetype last, const std::function<QString(q
                          : "lines " + where(first) + " to " + where(last) + " were";
 }
 
-// The first line from which no line can be named by its number (0 for none): in a file short of
-// its lines, the lines from the first zeros on, as how many lines the zeros hid is not known.
+// The first line from which no line can be named by its number (0 for none): in a file that lost
+// lines besides those under zeros (FieldLines::Read::fewestCount), the lines from the first zeros
+// on, as how many lines the zeros hid is not known.
 qsizetype uncountedFrom(const FieldLines::Read& read) {
     return read.fewestCount < read.count && !read.zeroLines.isEmpty() ? read.zeroLines.first().first
                                                                       : 0;
