@@ -36,6 +36,8 @@ struct Gap {
     bool zeros = false;
     bool lineFeed = false;
     bool crLf = false;
+    // The line ends it holds when it is nothing but CR LFs, else 0.
+    qsizetype lineEnds = 0;
     // Printable bytes between a closing and an opening quote: a line end that lost its bytes.
     bool printable = false;
     // Control characters between the quotes of one field: no line end.
@@ -45,6 +47,8 @@ struct Gap {
     qsizetype length() const { return to - from; }
     // A line end as the files are read without complaint: CR LF, or LF alone.
     bool lineEnd() const { return !insideField && (crLf || (length() == 1 && lineFeed)); }
+    // More than one CR LF where one ends a line: empty lines.
+    bool emptyLines() const { return !insideField && lineEnds > 1; }
 };
 
 using Bytes = CountedReads<QByteArray>;
@@ -68,6 +72,15 @@ Gap gapAt(Bytes& bytes, qsizetype from, qsizetype to) {
     gap.zeros = bytes.part(from, to).contains('\0');
     gap.lineFeed = bytes.part(from, to).contains('\n');
     gap.crLf = bytes.part(from, to) == QByteArrayView("\r\n");
+    const QByteArrayView part = bytes.part(from, to);
+    // A line feed alone may be what is left of a CR LF whose CR turned into a line feed: only
+    // whole CR LFs are taken as lines.
+    qsizetype crLfs = 0;
+    while (2 * crLfs + 1 < part.size() && part.at(2 * crLfs) == '\r' &&
+           part.at(2 * crLfs + 1) == '\n') {
+        ++crLfs;
+    }
+    gap.lineEnds = 2 * crLfs == part.size() ? crLfs : 0;
     return gap;
 }
 
@@ -91,6 +104,14 @@ qsizetype hiddenLines(const Gap& gap, qsizetype lost) {
     return gap.zeros && gap.length() >= lost ? (gap.length() - lost) / kShortestLine : 0;
 }
 
+} // namespace
+
+bool showsText(const QByteArray& field) {
+    return std::any_of(field.begin(), field.end(), [](char c) { return c != '"'; });
+}
+
+namespace {
+
 class Reader {
 public:
     Reader(const QByteArray& bytes, qsizetype linesWritten, qsizetype keep)
@@ -100,6 +121,7 @@ public:
         split();
         place();
         describe();
+        countFewest();
         collectFields();
         findUnsure();
         return std::move(read_);
@@ -216,6 +238,14 @@ private:
         }
         room += trail_.most;
         read_.count = leastCount + std::min(lacking_, room);
+        leastCount_ = leastCount;
+    }
+
+    // A file short of the lines written, or whose last line was cut short, may have lost lines
+    // besides those under the zeros: how many of them the zeros hid is then not known.
+    void countFewest() {
+        const bool lostLines = read_.count < linesWritten_ || !read_.lastLineEnded;
+        read_.fewestCount = lostLines ? leastCount_ : read_.count;
     }
 
     void collectFields() {
@@ -229,6 +259,9 @@ private:
     }
 
     QByteArray text(const Piece& piece) const {
+        if (piece.loneQuote) {
+            return {};
+        }
         const qsizetype from = piece.from + (piece.opened ? 1 : 0);
         const qsizetype to = piece.to - (piece.closed ? 1 : 0);
         return from < to ? bytes_.mid(from, to - from) : QByteArray();
@@ -252,6 +285,16 @@ private:
     // damage is a control character on the line before.
     void describeGap(const Gap& gap, const Piece* left, qsizetype leftLine, const Piece* right,
                      qsizetype rightLine, bool fine) {
+        // Empty lines after a whole field, typed in by hand or left by an editor: a count of
+        // lines that is off, told where they stand.
+        if (gap.emptyLines() && left != nullptr && left->closed &&
+            (right == nullptr || right->opened)) {
+            if (read_.emptyLinesAfter == 0) {
+                read_.emptyLinesAfter = leftLine;
+                read_.emptyLines = gap.lineEnds - 1;
+            }
+            return;
+        }
         const qsizetype lineEnds =
             (right == nullptr ? read_.count + 1 : rightLine) - (left == nullptr ? 1 : leftLine);
         if (gap.zeros && gap.most > gap.fewest && (lineEnds > 0 || lacking_ > 0)) {
@@ -298,7 +341,8 @@ private:
                                   (trail_.length() == 1 && bytes_.at(trail_.from) == '\r');
                 describeGap(trail_, left, leftLine, nullptr, 0, fine);
                 read_.asWritten = read_.asWritten && trail_.crLf;
-                read_.lastLineEnded = trail_.lineEnd();
+                read_.lastLineEnded = trail_.lineEnd() || trail_.emptyLines();
+                read_.lastFieldCut = trail_.length() == 0 && !left->closed;
             } else {
                 const Gap& gap = gaps_[std::size_t(index - 1)];
                 describeGap(gap, left, leftLine, right, rightLine, gap.lineEnd());
@@ -314,29 +358,20 @@ private:
 
     // A piece after zeros that can have hidden more lines than were taken as hidden may belong
     // on any line from the one it would have with none hidden to the one it is placed on. The
-    // lines of that span are unsure unless the piece and every field shown there are empty, as
-    // then no line of it can show anything else.
+    // lines of that span are unsure when the piece shows text: one that shows none (nothing, or
+    // a quote left alone) shows the same on any of them, and the pieces after it have spans of
+    // their own.
     void findUnsure() {
         const qsizetype kept = read_.fields.size();
-        std::vector<qsizetype> filledBefore(std::size_t(kept) + 1);
-        for (qsizetype line = 0; line < kept; ++line) {
-            filledBefore[std::size_t(line + 1)] =
-                filledBefore[std::size_t(line)] + (read_.fields.at(line).isEmpty() ? 0 : 1);
-        }
         std::vector<int> marks(std::size_t(kept) + 1);
         for (std::size_t index = 0; index < pieces_.size(); ++index) {
             const qsizetype last = std::min(line_[index], kept - 1);
             const qsizetype first = line_[index] - hidden_[index];
-            if (hidden_[index] == 0 || first > last) {
+            if (hidden_[index] == 0 || first > last || !showsText(text(pieces_[index]))) {
                 continue;
             }
-            const bool filled =
-                !text(pieces_[index]).isEmpty() ||
-                filledBefore[std::size_t(last + 1)] > filledBefore[std::size_t(first)];
-            if (filled) {
-                ++marks[std::size_t(first)];
-                --marks[std::size_t(last + 1)];
-            }
+            ++marks[std::size_t(first)];
+            --marks[std::size_t(last + 1)];
         }
         int open = 0;
         for (qsizetype line = 0; line < kept; ++line) {
@@ -362,6 +397,8 @@ private:
     std::vector<qsizetype> hidden_;
     // The lines a file of linesWritten lacks when every gap stands for its fewest line ends.
     qsizetype lacking_ = 0;
+    // The lines the file has when every gap stands for its fewest line ends.
+    qsizetype leastCount_ = 0;
     Read read_;
 };
 

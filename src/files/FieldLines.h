@@ -30,6 +30,10 @@
 // the reader of the format that lines are missing or extra.
 namespace FieldLines {
 
+// Whether a field shows any text: quotes are never text, so a quote that damage left alone shows
+// nothing.
+bool showsText(const QByteArray& field);
+
 struct Read {
     // The fields at the numbers of the lines they are placed on (index = line - 1), at most the
     // number of lines asked to keep: what stands between the quotes, less quotes and control
@@ -37,10 +41,17 @@ struct Read {
     QList<QByteArray> fields;
     // The lines the file is taken to have: those read, and those taken as hidden under zeros.
     qsizetype count = 0;
+    // The fewest lines the file can have. Less than count where zeros were taken to hide lines
+    // that no count of lines fixes, in a file short of the lines its format writes or whose last
+    // line was cut short: every line from the first zeros on may then stand up to count -
+    // fewestCount lines before the one it is placed on, its end too.
+    qsizetype fewestCount = 0;
     // Every line a whole field ended by CR LF, the last one too: a file as it is written.
     bool asWritten = true;
     // The file ends with a line end (CR LF or LF): its last line was not cut short.
     bool lastLineEnded = false;
+    // The file ends inside a field, before its closing quote: it was cut there.
+    bool lastFieldCut = false;
     // The first damaged line (0 for none), and whether a control character or else its quotes
     // make it so; zero bytes that hid line ends are told apart, in zeroLines.
     qsizetype firstBroken = 0;
@@ -50,11 +61,16 @@ struct Read {
     // characters alone change no count of lines: inside a field's quotes they stay in it, and
     // elsewhere they end a line as its line end did.
     qsizetype firstBrokenQuotes = 0;
+    // The first line followed by empty lines (CR LFs, more than the one that ends it), 0 for
+    // none, and how many: lines typed in by hand, which hold no field and move none.
+    qsizetype emptyLinesAfter = 0;
+    qsizetype emptyLines = 0;
     // The lines overwritten with zero bytes, first and last, for every run that can have hidden
     // a line end.
     QList<std::pair<qsizetype, qsizetype>> zeroLines;
     // The lines, in order, that may show a field of another line or miss their own, because
-    // the number of lines the zeros hid before them is not known.
+    // the number of lines the zeros hid before them is not known: those a piece that shows text
+    // (a quote alone is none) may belong on.
     QList<qsizetype> unsureLines;
 };
 

@@ -27,14 +27,37 @@ QString linesText(qsizetype first, qsizetype last, const std::function<QString(q
                          : "lines " + where(first) + " to " + where(last) + " were";
 }
 
+// The first line from which no line can be named by its number (0 for none): in a file that lost
+// lines besides those under zeros (FieldLines::Read::fewestCount), the lines from the first zeros
+// on, as how many lines the zeros hid is not known.
+qsizetype uncountedFrom(const FieldLines::Read& read) {
+    return read.fewestCount < read.count && !read.zeroLines.isEmpty() ? read.zeroLines.first().first
+                                                                      : 0;
+}
+
 // What is wrong with the damaged lines of a file, each line named by where(number) ("4 (row 2)").
 QStringList damage(const FieldLines::Read& read, const std::function<QString(qsizetype)>& where,
                    const QString& field) {
     QStringList faults;
-    if (read.firstBroken > 0) {
+    const qsizetype uncounted = uncountedFrom(read);
+    const auto named = [uncounted](qsizetype line) {
+        return line > 0 && (uncounted == 0 || line < uncounted);
+    };
+    if (named(read.firstBroken)) {
         faults << "line " + where(read.firstBroken) +
                       (read.brokenByControl ? " holds a control character"
                                             : " is not one " + field + " between double quotes");
+    }
+    if (named(read.emptyLinesAfter)) {
+        faults << (read.emptyLines == 1
+                       ? QString("an empty line follows line ")
+                       : QString("%1 empty lines follow line ").arg(read.emptyLines)) +
+                      where(read.emptyLinesAfter);
+    }
+    if (uncounted > 0) {
+        faults << "zero bytes overwrote lines from line " + where(uncounted) +
+                      " on, and how many lines they hid cannot be counted";
+        return faults;
     }
     for (qsizetype run = 0; run < std::min(read.zeroLines.size(), qsizetype(kZeroRunsTold));
          ++run) {
@@ -90,29 +113,47 @@ int rowOf(qsizetype line) {
     return int((line - 1) / 3 + 1);
 }
 
-// The rows, in order, that may show fields of other rows: those whose lines depend on how many
-// lines zeros hid, and in a file of lines missing or extra, every row from where they may have
-// gone that shows text. A row that shows nothing shows no field of another, and the empty rows
-// at a list's end look the same wherever a line went.
-QList<int> unsureRows(const FieldLines::Read& read) {
+// The rows, in order, that may show fields of other rows: those with a line whose place depends
+// on how many lines zeros hid, and in a file of lines missing or extra, every row from where they
+// may have gone; of them only those that show text, one by one. A row that shows nothing shows no
+// field of another, and the empty rows at a list's end look the same wherever a line went.
+QList<int> unsureRows(const FieldLines::Read& read, const std::vector<ToDoRow>& shown) {
     std::vector<bool> unsure(kRows + 1);
     for (const qsizetype line : read.unsureLines) {
         unsure[std::size_t(rowOf(line))] = true;
     }
     if (const qsizetype from = movedFrom(read); from > 0) {
         for (qsizetype line = from; line <= read.fields.size(); ++line) {
-            if (!read.fields.at(line - 1).isEmpty()) {
-                unsure[std::size_t(rowOf(line))] = true;
-            }
+            unsure[std::size_t(rowOf(line))] = true;
         }
     }
     QList<int> rows;
     for (int row = 1; row <= kRows; ++row) {
-        if (unsure[std::size_t(row)]) {
+        const ToDoRow& cells = shown[std::size_t(row - 1)];
+        if (unsure[std::size_t(row)] &&
+            !(cells.item.isEmpty() && cells.toDoDate.isEmpty() && cells.actualDate.isEmpty())) {
             rows.append(row);
         }
     }
     return rows;
+}
+
+// Where a grid file of fewer lines than a list's ends: "it ends inside row 241 of 500" (a row
+// whose lines or last field were cut short), "it ends after row 11 of 500", or, where zeros hid
+// lines that cannot be counted, the rows it may end in.
+QString endText(const FieldLines::Read& read) {
+    const auto rowOfEnd = [](qsizetype lines) { return (lines + 2) / 3; };
+    if (read.fewestCount < read.count) {
+        const qsizetype first = rowOfEnd(std::max(read.fewestCount, qsizetype(1)));
+        const qsizetype last = rowOfEnd(read.count);
+        return (first == last ? QString("it ends in row %1").arg(last)
+                              : QString("it ends in one of rows %1 to %2").arg(first).arg(last)) +
+               QString(" of %1").arg(kRows);
+    }
+    return QString("it ends %1 row %2 of %3")
+        .arg(read.count % 3 == 0 && !read.lastFieldCut ? "after" : "inside")
+        .arg(rowOfEnd(read.count))
+        .arg(kRows);
 }
 
 // A file an editor saved as UTF-8 ("UTF-8" in Notepad) begins with the byte-order mark: its texts
@@ -212,7 +253,7 @@ Grid readGrid(const QByteArray& bytes) {
         QString& cell = line % 3 == 0 ? row.item : line % 3 == 1 ? row.toDoDate : row.actualDate;
         cell = file.text(read.fields.at(line), line);
     }
-    grid.unsureRows = unsureRows(read);
+    grid.unsureRows = unsureRows(read, grid.rows);
     const auto where = [&](qsizetype line) {
         return QString("%1 (row %2)").arg(line).arg(rowOf(line));
     };
@@ -226,11 +267,8 @@ Grid readGrid(const QByteArray& bytes) {
         faults << "it is empty";
     } else if (read.count > kLines) {
         faults << QString("it holds more than %1 rows").arg(kRows);
-    } else if (read.count < kLines) {
-        faults << QString("it ends %1 row %2 of %3")
-                      .arg(read.count % 3 == 0 ? "after" : "inside")
-                      .arg((read.count + 2) / 3)
-                      .arg(kRows);
+    } else if (read.count < kLines || read.fewestCount < read.count) {
+        faults << endText(read);
     }
     if (!grid.unsureRows.isEmpty()) {
         faults << unsureText(grid.unsureRows);

@@ -47,15 +47,20 @@ QString cellText(const QString& text);
 // A grid file as read: always kRows rows, a short file leaving the rest empty; fault is empty
 // when the file is the kRows rows of three lines of the format, else it says what is wrong ("line
 // 4 (row 2) is not one text between double quotes", "line 4 (row 2) holds a control character",
-// "lines 19 (row 7) to 25 (row 9) were overwritten with zero bytes"), where a file of other than
-// those lines ends ("it ends after row 11 of 500", "it ends inside row 241 of 500": the rows from
-// there on are not read in full; "it holds more than 500 rows") and names the rows that may show
-// fields of other rows ("rows 7 to 500 may be out of place"). Those are, where zeros hid lines, the
-// rows whose place depends on how many; and where lines are missing or extra, every row that shows
-// text from the first damage that can join or split lines (zeros, quotes), or from the start when
-// the file shows none, as a line deleted or inserted by hand leaves no trace. A short file that
-// ends without its last line end was cut there, and one of whole rows more or fewer lost rows at
-// its end or has rows after the list's: no row is named for those.
+// "2 empty lines follow line 1500 (row 500)", "lines 19 (row 7) to 25 (row 9) were overwritten
+// with zero bytes"), where a file of other than those lines ends ("it ends after row 11 of 500",
+// "it ends inside row 241 of 500": the rows from there on are not read in full; "it holds more
+// than 500 rows") and names the rows that may show fields of other rows ("rows 7 to 500 may be out
+// of place"). Those are, where zeros hid lines, the rows whose place depends on how many; and where
+// lines are missing or extra, every row from the first damage that can join or split lines (zeros,
+// quotes), or from the start when the file shows none, as a line deleted or inserted by hand
+// leaves no trace; of them, only the rows that show text. A short file that ends without its last
+// line end was cut there, and one of whole rows more or fewer lost rows at its end or has rows
+// after the list's: no row is named for those. A file that lost lines besides those zeros hid
+// (short of its lines, or its last line cut) tells nothing of how many the zeros hid: no line
+// from the zeros on is named by its number ("zero bytes overwrote lines from line 7 (row 3) on,
+// and how many lines they hid cannot be counted"), and its end is told as the rows it may be in
+// ("it ends in one of rows 288 to 345 of 500").
 struct Grid {
     std::vector<ToDoRow> rows;
     QString fault;

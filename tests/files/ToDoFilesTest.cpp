@@ -117,14 +117,14 @@ TEST(ToDoGridFile, DamagedFilesReadLineByLineAndSayWhatIsWrong) {
          {"Bank", "", ""},
          {"Ta", "", ""},
          "line 4 (row 2) is not one text between double quotes; it ends inside row 2 of 500"},
-        // 512 zeros can hold no more than 171 lines of three bytes.
+        // 512 zeros can hold no more than 171 lines of three bytes, or none: a file short of its
+        // lines tells nothing of how many.
         {"zeros after the last row",
          QByteArray("\"Bank\"\r\n\"\"\r\n\"\"\r\n") + QByteArray(512, '\0'),
          {"Bank", "", ""},
          {"", "", ""},
-         "lines 4 (row 2) to 174 (row 58) were overwritten with zero bytes; it ends after row 58 "
-         "of "
-         "500"},
+         "zero bytes overwrote lines from line 4 (row 2) on, and how many lines they hid cannot be "
+         "counted; it ends in one of rows 1 to 58 of 500"},
         {"a carriage return turned into another control character",
          "\"Bank\"\x0b\n\"Monday - Jan 5, 04\"\r\n\"Tuesday - Jan 6, "
          "04\"\r\n\"Tax\"\r\n\"\"\r\n\"\"\r\n",
@@ -179,7 +179,7 @@ TEST(ToDoGridFile, DamagedFilesReadLineByLineAndSayWhatIsWrong) {
 // every row the zeros did not reach is read where it was written, the text either side of them
 // stays in its own cell, and the fault names the lines lost. Where the zeros hid lines, the rows
 // after them are placed by the 1,500 lines a list has, which a file that also lost its last lines
-// would not have: they are named as maybe out of place.
+// would not have: those that show text are named as maybe out of place.
 TEST(ToDoGridFile, ZeroBytesOverLineEndsMoveNoFieldIntoAnotherColumn) {
     std::vector<ToDoRow> rows;
     for (int row = 1; row <= 500; ++row) {
@@ -205,8 +205,8 @@ TEST(ToDoGridFile, ZeroBytesOverLineEndsMoveNoFieldIntoAnotherColumn) {
          3,
          "\"Item 9\"",
          4,
-         "lines 19 (row 7) to 25 (row 9) were overwritten with zero bytes; rows 7 to 500 may be "
-         "out of place",
+         "lines 19 (row 7) to 25 (row 9) were overwritten with zero bytes; rows 7 and 9 to 500 "
+         "may be out of place",
          7,
          {{"It", "", ""}, {}, {"m 9", rows[8].toDoDate, rows[8].actualDate}}},
         {"whole lines and the next line's end",
@@ -214,7 +214,7 @@ TEST(ToDoGridFile, ZeroBytesOverLineEndsMoveNoFieldIntoAnotherColumn) {
          0,
          "\"Item 102\"",
          0,
-         "lines 298 (row 100) to 303 (row 101) were overwritten with zero bytes; rows 100 to 500 "
+         "lines 298 (row 100) to 303 (row 101) were overwritten with zero bytes; rows 102 to 500 "
          "may be out of place",
          100,
          {{}, {}, rows[101]}},
@@ -223,7 +223,9 @@ TEST(ToDoGridFile, ZeroBytesOverLineEndsMoveNoFieldIntoAnotherColumn) {
          3,
          nullptr,
          0,
-         "lines 1492 (row 498) to 1500 (row 500) were overwritten with zero bytes",
+         // Zeros to its end leave no trace of how long the file was.
+         "zero bytes overwrote lines from line 1492 (row 498) on, and how many lines they hid "
+         "cannot be counted; it ends in one of rows 498 to 500 of 500",
          498,
          {{"It", "", ""}, {}, {}}},
         {"inside one line",
@@ -300,9 +302,9 @@ TEST(ToDoGridFile, LinesHiddenUnderZerosAreNeverGuessed) {
         {"two runs of zeros",
          twoRuns,
          "lines 298 (row 100) to 310 (row 104) were overwritten with zero bytes; line 907 (row "
-         "303) was overwritten with zero bytes; rows 100 to 500 may be out of place",
+         "303) was overwritten with zero bytes; rows 100 and 104 to 500 may be out of place",
          {},
-         rowsFrom(100, 500)},
+         QList<int>{100} + rowsFrom(104, 500)},
         {"one line short, one zero byte",
          oneByte,
          "line 28 (row 10) holds a control character; it ends inside row 500 of 500; rows 1 to "
@@ -319,11 +321,14 @@ TEST(ToDoGridFile, LinesHiddenUnderZerosAreNeverGuessed) {
             if (test.damagedRows.contains(row) || test.unsureRows.contains(row)) {
                 continue;
             }
+            // A row not named shows as written, or nothing: its text then stands in a row named.
             const ToDoRow& read = grid.rows[std::size_t(row - 1)];
             const ToDoRow& expected = rows[std::size_t(row - 1)];
-            EXPECT_EQ(QStringList({read.item, read.toDoDate, read.actualDate}),
-                      QStringList({expected.item, expected.toDoDate, expected.actualDate}))
-                << "row " << row;
+            if (!(read.item + read.toDoDate + read.actualDate).isEmpty()) {
+                EXPECT_EQ(QStringList({read.item, read.toDoDate, read.actualDate}),
+                          QStringList({expected.item, expected.toDoDate, expected.actualDate}))
+                    << "row " << row;
+            }
         }
     }
     EXPECT_EQ(ToDoFiles::readGrid(oneByte).rows[9].item, "Itm 10");

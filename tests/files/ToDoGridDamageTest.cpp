@@ -363,11 +363,14 @@ TEST(ToDoGridDamage, EveryReadableFieldIsInItsOwnCellOrItsRowIsNamed) {
             if (linesKept && readable) {
                 ASSERT_EQ(shown, written) << "line " << line + 1;
             }
-            // A row that shows no text shows no field of another; the text it lacks stands in a
-            // row named, or, in a line deleted by hand, nowhere.
+            // A row that shows no text shows no field of another and is not named; the text it
+            // lacks stands in a row named, or, in a line deleted by hand, nowhere.
             const bool showsText =
                 !(shownRow.item + shownRow.toDoDate + shownRow.actualDate).isEmpty();
-            if (readable && shown != written && !untold && (showsText || !byHand)) {
+            if (named(row)) {
+                ASSERT_TRUE(showsText) << "row " << row << " is named and shows nothing";
+            }
+            if (readable && shown != written && !untold && showsText) {
                 ASSERT_TRUE(named(row)) << "line " << line + 1 << " shows \"" << shown.toStdString()
                                         << "\" for \"" << written.toStdString() << "\"";
             }

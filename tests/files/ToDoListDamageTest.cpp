@@ -51,6 +51,10 @@ std::vector<bool> rowsNamed(const QString& fault) {
     };
     static const QRegularExpression lines(R"(^lines? \d+ \(row (\d+)\)(?: to \d+ \(row (\d+)\))?)");
     static const QRegularExpression ends(R"(^it ends (inside|after) row (\d+) of)");
+    static const QRegularExpression endsAmong(
+        R"(^it ends in (?:row|one of rows) (\d+)(?: to \d+)? of)");
+    static const QRegularExpression uncounted(
+        R"(^zero bytes overwrote lines from line \d+ \(row (\d+)\) on)");
     static const QRegularExpression outOfPlace(R"(^rows? (.*) may be out of place$)");
     for (const QString& clause : fault.split("; ")) {
         if (const auto match = lines.match(clause); match.hasMatch()) {
@@ -58,6 +62,10 @@ std::vector<bool> rowsNamed(const QString& fault) {
             name(first, match.hasCaptured(2) ? match.captured(2).toInt() : first);
         } else if (const auto end = ends.match(clause); end.hasMatch()) {
             name(end.captured(2).toInt() + (end.captured(1) == "after" ? 1 : 0), ToDoFiles::kRows);
+        } else if (const auto among = endsAmong.match(clause); among.hasMatch()) {
+            name(among.captured(1).toInt(), ToDoFiles::kRows);
+        } else if (const auto from = uncounted.match(clause); from.hasMatch()) {
+            name(from.captured(1).toInt(), ToDoFiles::kRows);
         } else if (clause == "it is empty") {
             name(1, ToDoFiles::kRows);
         } else if (const auto rows = outOfPlace.match(clause); rows.hasMatch()) {
@@ -85,14 +93,50 @@ struct Damage {
     qsizetype from = 0; // the first byte it changed
     // The cells its lines give, in their order, where each line stays one field.
     std::optional<QStringList> lines;
-    // A line deleted or typed in by hand leaves no trace where it was: a row that shows no text
-    // may have lost the line's text to a row named or, deleted among empty lines, to nothing.
-    bool byHand = false;
+    // Where the file was cut, when it was.
+    std::optional<qsizetype> cut = std::nullopt;
 };
+
+// The first line a fault names as damaged ("line 4 (row 2) holds ...", "lines 19 (row 7) to 25
+// (row 9) were ...", "zero bytes overwrote lines from line 7 ...", and the first of the empty lines
+// in "2 empty lines follow line 1500 ..."), or none.
+std::optional<int> firstLineTold(const QString& fault) {
+    static const QRegularExpression line(
+        R"(^(?:lines? |zero bytes overwrote lines from line )(\d+) \(row)");
+    static const QRegularExpression follows(
+        R"(^(?:an empty line follows|\d+ empty lines follow) line (\d+) )");
+    std::optional<int> first;
+    for (const QString& clause : fault.split("; ")) {
+        std::optional<int> told;
+        if (const auto match = line.match(clause); match.hasMatch()) {
+            told = match.captured(1).toInt();
+        } else if (const auto after = follows.match(clause); after.hasMatch()) {
+            told = after.captured(1).toInt() + 1;
+        }
+        if (told && (!first || *told < *first)) {
+            first = told;
+        }
+    }
+    return first;
+}
+
+// The rows a fault says the file ends in, first and last ("it ends inside row 241 of 500", "it
+// ends in one of rows 288 to 345 of 500"), or none.
+std::optional<std::pair<int, int>> endRowsTold(const QString& fault) {
+    static const QRegularExpression ends(
+        R"((?:^|; )it ends (?:inside row|after row|in row|in one of rows) (\d+)(?: to (\d+))? of)");
+    const auto match = ends.match(fault);
+    if (!match.hasMatch()) {
+        return std::nullopt;
+    }
+    const int first = match.captured(1).toInt();
+    return std::pair{first, match.hasCaptured(2) ? match.captured(2).toInt() : first};
+}
 
 // The file cut after its first `at` bytes, the line it cuts shown as far as it goes.
 Damage cutAt(const Saved& saved, qsizetype at, const std::string& where) {
     Damage cut{"cut " + where + " at byte " + std::to_string(at), saved.bytes.left(at), at, {}};
+    cut.cut = at;
     QStringList lines = saved.cells;
     for (int line = 0; line < kLines; ++line) {
         const qsizetype textFrom = saved.starts[std::size_t(line)] + 1;
@@ -152,7 +196,7 @@ std::vector<Damage> damages(const Saved& saved, PersonTyping& person) {
     all.push_back(
         {"line " + std::to_string(deleted + 1) + " deleted",
          QByteArray(saved.bytes).remove(start(deleted), start(deleted + 1) - start(deleted)),
-         start(deleted), withoutLine, true});
+         start(deleted), withoutLine});
     const int typedBefore = int(person.draw(kLines + 1));
     const QString typed = person.draw(2) == 0 ? person.item() : person.date();
     QStringList withLine = saved.cells;
@@ -160,7 +204,7 @@ std::vector<Damage> damages(const Saved& saved, PersonTyping& person) {
     withLine.removeLast();
     all.push_back({"a line typed before line " + std::to_string(typedBefore + 1),
                    QByteArray(saved.bytes).insert(start(typedBefore), ToDoFiles::quotedLine(typed)),
-                   start(typedBefore), withLine, true});
+                   start(typedBefore), withLine});
 
     // Enter typed between a field's quotes: in place of a blank, or between two characters.
     const qsizetype enterAt = start(textLine) + 1 + person.draw(textLength(textLine) + 1);
@@ -178,9 +222,20 @@ std::vector<Damage> damages(const Saved& saved, PersonTyping& person) {
     const qsizetype zerosFrom = person.draw(saved.bytes.size());
     const qsizetype zeros =
         std::min(saved.bytes.size() - zerosFrom, 1 + person.draw(person.draw(4) == 0 ? 400 : 40));
+    const QByteArray zeroed =
+        QByteArray(saved.bytes).replace(zerosFrom, zeros, QByteArray(zeros, '\0'));
     all.push_back({"zeros over " + std::to_string(zeros) + " bytes at " + std::to_string(zerosFrom),
-                   QByteArray(saved.bytes).replace(zerosFrom, zeros, QByteArray(zeros, '\0')),
-                   zerosFrom, std::nullopt});
+                   zeroed, zerosFrom, std::nullopt});
+    // A file overwritten with zeros and then cut: how many lines the zeros hid no count of lines
+    // tells.
+    if (const qsizetype after = saved.bytes.size() - zerosFrom - zeros; after > 1) {
+        const qsizetype at = zerosFrom + zeros + 1 + person.draw(after - 1);
+        Damage cut{"zeros over " + std::to_string(zeros) + " bytes at " +
+                       std::to_string(zerosFrom) + ", cut at byte " + std::to_string(at),
+                   zeroed.left(at), zerosFrom, std::nullopt};
+        cut.cut = at;
+        all.push_back(cut);
+    }
     return all;
 }
 
@@ -200,6 +255,35 @@ TEST(ToDoListDamage, EveryWholeRowBeforeTheDamageShowsAsWrittenAndNoFieldMovesTo
             const QStringList cells = cellsOf(grid.rows);
             bool asRuled = !grid.fault.isEmpty();
             EXPECT_FALSE(grid.fault.isEmpty()) << which;
+            const auto told = [&](bool holds, const char* rule) {
+                if (!holds) {
+                    ADD_FAILURE() << rule << ": " << which << ", fault \""
+                                  << grid.fault.toStdString() << "\"";
+                    asRuled = false;
+                }
+            };
+            // The damage is told where it is: no line before it, and a cut file ends in the row
+            // of its cut.
+            const auto lineOfByte = [&saved](qsizetype at) {
+                return int(std::upper_bound(saved.starts.begin(), saved.starts.end(), at) -
+                           saved.starts.begin());
+            };
+            if (const std::optional<int> first = firstLineTold(grid.fault)) {
+                told(*first >= lineOfByte(damage.from), "a line before the damage is told damaged");
+            }
+            // Zeros that can have hidden every line the file lacks leave it read as a whole
+            // list: where it ends is then not told, but the rows from the zeros on that show text
+            // are named.
+            if (const auto ends = endRowsTold(grid.fault); damage.cut && ends) {
+                const int row = (lineOfByte(*damage.cut - 1) + 2) / 3;
+                told(ends->first <= row && row <= ends->second,
+                     "a cut file ends in another row than told");
+            }
+            for (const int row : grid.unsureRows) {
+                const ToDoRow& shownRow = grid.rows[std::size_t(row - 1)];
+                told(!(shownRow.item + shownRow.toDoDate + shownRow.actualDate).isEmpty(),
+                     "a row named as maybe out of place shows nothing");
+            }
             for (int line = 0; line < kLines && asRuled; ++line) {
                 const int row = line / 3 + 1;
                 const QString& written = saved.cells.at(line);
@@ -224,7 +308,9 @@ TEST(ToDoListDamage, EveryWholeRowBeforeTheDamageShowsAsWrittenAndNoFieldMovesTo
                 const ToDoRow& shownRow = grid.rows[std::size_t(row - 1)];
                 const bool showsText =
                     !(shownRow.item + shownRow.toDoDate + shownRow.actualDate).isEmpty();
-                check(named[std::size_t(row)] || shown == written || (damage.byHand && !showsText),
+                // A row that shows nothing shows no field of another: it is not named, and the
+                // text it lacks stands in a row named, or was lost to the damage.
+                check(named[std::size_t(row)] || shown == written || !showsText,
                       "a row shown otherwise than written is not named");
             }
             failed += asRuled ? 0 : 1;
@@ -272,6 +358,66 @@ TEST(ToDoListDamage, FiveRowsThatReadLikeOtherCellsShowAsWritten) {
         ASSERT_EQ(grid.rows.size(), rows.size());
         for (std::size_t row = 0; row < rows.size(); ++row) {
             EXPECT_EQ(shown(grid.rows[row]).toStdString(), shown(rows[row]).toStdString())
+                << "row " << row + 1;
+        }
+    }
+}
+
+// Six items added in the window (items alone, the rest of the 500 rows empty), damaged three
+// ways: zeros whose last line keeps only its closing quote, two empty lines after the whole list,
+// zeros near the start of a file later cut short. A quote alone shows nothing, and no row that
+// shows nothing is named; empty lines are told as such, after the line they follow; and where
+// zeros hid lines no count tells, the file's end is told as the rows it may be in, the real one
+// among them (line 985, row 329, or for another list of the same damaged bytes, row 330).
+TEST(ToDoListDamage, TheMessageNamesOnlyRowsThatShowTextAndWhereTheDamageIs) {
+    const std::vector<ToDoRow> six = withEmptyRows({{"Buy milk", "", ""},
+                                                    {"Call the dentist", "", ""},
+                                                    {"Pay rent", "", ""},
+                                                    {"Vet", "", ""},
+                                                    {"Water plants", "", ""},
+                                                    {"Garden", "", ""}});
+    const QByteArray saved = ToDoFiles::writeGrid(six);
+    const auto zeroed = [&saved](qsizetype from, qsizetype count) {
+        return QByteArray(saved).replace(from, count, QByteArray(count, '\0'));
+    };
+    // Line 985 starts at byte 3989: the cut leaves its opening quote.
+    ASSERT_EQ(saved.indexOf("\"\"\r\n", 3989), 3989);
+    ASSERT_EQ(QByteArray(saved).left(3989).count('\n'), 984);
+    // The same list with "Water plants" cleared and a row put in before "Garden" is the same
+    // bytes once zeroed and cut, and ends in row 330: which rows the zeros hid no byte tells.
+    std::vector<ToDoRow> rowPutIn = six;
+    rowPutIn[4] = {};
+    rowPutIn.insert(rowPutIn.begin() + 5, ToDoRow{});
+    const QByteArray other = ToDoFiles::writeGrid(withEmptyRows(rowPutIn));
+    ASSERT_EQ(QByteArray(other).replace(50, 512, QByteArray(512, '\0')).left(3990),
+              zeroed(50, 512).left(3990));
+    ASSERT_EQ(QByteArray(other).left(3989).count('\n'), 987);
+    std::vector<ToDoRow> payRentCut = six;
+    payRentCut.resize(2);
+    payRentCut.push_back({"P", "", ""});
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString fault;
+        std::vector<ToDoRow> rows; // as shown, the rest empty
+    } cases[] = {
+        {"512 zeros at byte 2002, a closing quote left after them", zeroed(2002, 512),
+         "lines 488 (row 163) to 616 (row 206) were overwritten with zero bytes", six},
+        {"two empty lines after the whole list", saved + "\r\n\r\n",
+         "2 empty lines follow line 1500 (row 500)", six},
+        {"zeros over bytes 50 to 561, cut at byte 3990", zeroed(50, 512).left(3990),
+         "zero bytes overwrote lines from line 7 (row 3) on, and how many lines they hid cannot "
+         "be counted; it ends in one of rows 288 to 345 of 500",
+         payRentCut},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        const ToDoFiles::Grid grid = ToDoFiles::readGrid(test.bytes);
+        EXPECT_EQ(grid.fault.toStdString(), test.fault.toStdString());
+        EXPECT_EQ(grid.unsureRows, QList<int>());
+        const std::vector<ToDoRow> expected = withEmptyRows(test.rows);
+        for (std::size_t row = 0; row < expected.size(); ++row) {
+            EXPECT_EQ(shown(grid.rows[row]).toStdString(), shown(expected[row]).toStdString())
                 << "row " << row + 1;
         }
     }

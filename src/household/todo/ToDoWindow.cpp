@@ -76,7 +76,6 @@ void ToDoWindow::Form_Load() {
     datePicker->setSelectedDate(today);
     LoadItemNames();
     LoadToDoGrid();
-    ToDoChanged = 0;
     LoadToDoColours();
     setEntryColour(false);
     QPalette list = nameList->palette();
@@ -112,11 +111,13 @@ void ToDoWindow::Form_Activate() {
     toDoGrid->setRow(1);
     toDoGrid->setCol(1);
     if (toDoGrid->text().isEmpty()) {
-        for (QPushButton* button : {commandButtons[ClearButton], commandButtons[SaveButton]}) {
-            button->setEnabled(false);
-        }
-        saveAction->setEnabled(false);
+        commandButtons[ClearButton]->setEnabled(false);
         clearGridAction->setEnabled(false);
+        // A list shown repaired is saved even when its first row is empty.
+        if (ToDoChanged == 0) {
+            commandButtons[SaveButton]->setEnabled(false);
+            saveAction->setEnabled(false);
+        }
     }
     if (commandButtons[ExitButton]->isEnabled()) {
         commandButtons[ExitButton]->setFocus(Qt::OtherFocusReason);

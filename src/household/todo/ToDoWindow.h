@@ -63,7 +63,8 @@ public:
     // Cancel, or a Yes whose save failed.
     bool PromptSaveToDoGrid();
 
-    // The grid and its file (ToDoWindowGrid.cpp).
+    // The grid and its file (ToDoWindowGrid.cpp). A list read from a damaged file is shown
+    // repaired and counts as changed; any other reading leaves it unchanged.
     void LoadToDoGrid();
     // True when the file holds the grid (also when nothing had changed).
     bool SaveToDoGrid();

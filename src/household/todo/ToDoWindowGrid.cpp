@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 void ToDoWindow::LoadToDoGrid() {
+    ToDoChanged = 0;
     // Every row is emptied first: a reload never mixes the rows shown with the file's.
     toDoGrid->setRows(1);
     toDoGrid->setRows(kItemRows + 1);
@@ -37,6 +38,9 @@ void ToDoWindow::LoadToDoGrid() {
     if (!grid.fault.isEmpty()) {
         damagedFiles_.found(ToDoFiles::kGridFile, grid.fault,
                             "The To Do List is shown as far as it could be read.", "Saving it");
+        // The list shown is not the file's bytes: like an edit, it is saved by Save and asked
+        // about on the way out, so that the repaired list replaces the damaged file as told.
+        ToDoChanged = 1;
     }
 }
 

@@ -69,7 +69,6 @@ void ToDoWindow::StartToDoRestore() {
         printPanel->loadOptions();
         QCoreApplication::processEvents();
         LoadToDoGrid();
-        ToDoChanged = 0;
     }
     program_.NormalPointer();
 }

@@ -38,6 +38,11 @@ const QString kGridKept =
     "Saving it will replace the file; the damaged file is kept beside it as TODOActv.FIL.damaged.";
 const QString kGridDamagedFile = QString(ToDoFiles::kGridFile) + ".damaged";
 
+// What opening a damaged list tells, for its fault.
+std::string damagedListTold(const QString& fault) {
+    return (kGridDamaged + fault + kGridShown + kGridKept).toStdString();
+}
+
 QString shown(const ToDoRow& row) {
     return row.item + " | " + row.toDoDate + " | " + row.actualDate;
 }
@@ -78,7 +83,7 @@ TEST_F(ToDoWindowTest, ADamagedListIsShownAsFarAsItReadsAndKeptBesideTheFile) {
              "Jan 5", "x\""),
          // Placed by the 1,500 lines of a list: rows that would show other fields if the file had
          // also lost its last lines are named; the empty rows after them could show nothing else.
-         "lines 2 (row 1) to 4 (row 2) were overwritten with zero bytes; rows 1 to 3 may be out of "
+         "lines 2 (row 1) to 4 (row 2) were overwritten with zero bytes; rows 1 to 2 may be out of "
          "place",
          {{"Bank", "Monday - ", ""}, {"x", "", "Tuesday - Jan 6, 04"}}},
         {"cut at a row's end",
@@ -87,7 +92,7 @@ TEST_F(ToDoWindowTest, ADamagedListIsShownAsFarAsItReadsAndKeptBesideTheFile) {
          {longListItem, {"Item 2 of the long list", "", ""}}},
         {"cut inside a row",
          familyList.left(familyList.indexOf("Apr")),
-         "line 15 (row 5) is not one text between double quotes; it ends after row 5 of 500",
+         "line 15 (row 5) is not one text between double quotes; it ends inside row 5 of 500",
          {family[0], family[1], family[2], family[3], {"Bus", "", "- "}}},
         // A line deleted by hand leaves the same: the rows that show text are named.
         {"cut at a line end inside a row", familyList.left(3000),
@@ -106,8 +111,7 @@ TEST_F(ToDoWindowTest, ADamagedListIsShownAsFarAsItReadsAndKeptBesideTheFile) {
         fake.dialogs.shown.clear();
         openToDo([&](ToDoWindow& toDo) {
             ASSERT_EQ(fake.dialogs.shown.size(), 1);
-            EXPECT_EQ(fake.dialogs.shown[0].text.toStdString(),
-                      (kGridDamaged + test.fault + kGridShown + kGridKept).toStdString());
+            EXPECT_EQ(fake.dialogs.shown[0].text.toStdString(), damagedListTold(test.fault));
             EXPECT_EQ(fake.dialogs.shown[0].title, "To Do List");
             for (int row = 1; row <= int(test.firstRows.size()); ++row) {
                 EXPECT_EQ(shown({cell(toDo, row, 1), cell(toDo, row, 2), cell(toDo, row, 3)}),
@@ -188,4 +192,66 @@ TEST_F(ToDoWindowTest, WhileTheDamagedFileCannotBeKeptNothingReplacesIt) {
         EXPECT_EQ(ToDoFiles::readGrid(readFile(ToDoFiles::kGridFile)).rows[0].item,
                   "Item 2 of the long list");
     });
+}
+
+// A list shown repaired is not what its file holds: like an edit, Exit asks to save it and Save
+// writes it, as the message says, also when its first row is empty; the next opening tells
+// nothing and shows the same rows.
+TEST_F(ToDoWindowTest, AListShownRepairedIsSavedAsAnEditIs) {
+    const std::vector<ToDoRow> family = {{"Buy milk", "", ""}, {"Vet", "Tue - Jan 5, 2027", ""}};
+    const std::vector<ToDoRow> secondRowOnly = {{}, family[1]};
+    const auto cutAfterRow2 = [](const QByteArray& list) {
+        return list.left(list.size() - 498 * 12); // the empty rows after row 2
+    };
+    const struct {
+        const char* name;
+        std::vector<ToDoRow> rows;
+        QByteArray bytes;
+        QString fault;
+    } cases[] = {
+        {"two empty lines after the list", family, ToDoFiles::writeGrid(family) + "\r\n\r\n",
+         "2 empty lines follow line 1500 (row 500)"},
+        {"cut after row 2, row 1 empty", secondRowOnly,
+         cutAfterRow2(ToDoFiles::writeGrid(secondRowOnly)), "it ends after row 2 of 500"},
+    };
+    const auto rowsShown = [](const ToDoWindow& toDo) {
+        return QStringList({shown({cell(toDo, 1, 1), cell(toDo, 1, 2), cell(toDo, 1, 3)}),
+                            shown({cell(toDo, 2, 1), cell(toDo, 2, 2), cell(toDo, 2, 3)})});
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        const QStringList expected = {shown(test.rows[0]), shown(test.rows[1])};
+        QFile::remove(fake.file(kGridDamagedFile));
+        writeFile(ToDoFiles::kGridFile, test.bytes);
+
+        // Exit with no edit asks; No leaves the file as it was.
+        fake.dialogs.shown.clear();
+        openToDo([&](ToDoWindow& toDo) {
+            EXPECT_EQ(rowsShown(toDo), expected);
+            ASSERT_EQ(fake.dialogs.shownTexts().size(), 1);
+            EXPECT_EQ(fake.dialogs.shownTexts()[0].toStdString(), damagedListTold(test.fault));
+            fake.dialogs.shown.clear();
+            fake.dialogs.answers.push_back(Dialogs::Answer::No);
+            click(toDo.commandButtons[ToDoWindow::ExitButton]);
+            EXPECT_EQ(fake.dialogs.shownTexts(),
+                      QStringList({"Save changes made to To Do Grid before exiting?"}));
+        });
+        EXPECT_EQ(readFile(ToDoFiles::kGridFile), test.bytes);
+
+        // Save with no edit writes the list as shown, the damaged file kept beside it.
+        openToDo([&](ToDoWindow& toDo) {
+            ASSERT_TRUE(toDo.commandButtons[ToDoWindow::SaveButton]->isEnabled());
+            click(toDo.commandButtons[ToDoWindow::SaveButton]);
+            EXPECT_EQ(toDo.ToDoChanged, 0);
+        });
+        EXPECT_EQ(readFile(ToDoFiles::kGridFile), ToDoFiles::writeGrid(test.rows));
+        EXPECT_EQ(readFile(kGridDamagedFile), test.bytes);
+
+        fake.dialogs.shown.clear();
+        openToDo([&](ToDoWindow& toDo) {
+            EXPECT_EQ(fake.dialogs.shownTexts(), QStringList());
+            EXPECT_EQ(rowsShown(toDo), expected);
+            EXPECT_EQ(toDo.ToDoChanged, 0);
+        });
+    }
 }

@@ -51,6 +51,8 @@ TEST_F(ToDoWindowTest, AFileThatCannotBeReadIsToldAndNothingSavesOverIt) {
                     "it, then open the To Do List again."))
                     << told.text.toStdString();
                 EXPECT_EQ(told.title, "To Do List");
+                // Shown empty, not repaired: there is nothing of the file to save.
+                EXPECT_EQ(toDo.ToDoChanged, 0);
                 EXPECT_EQ(cell(toDo, 1, 1), "");
                 EXPECT_EQ(toDo.nameList->count(), 0);
 
