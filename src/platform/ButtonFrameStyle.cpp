@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QStyleOption>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -65,6 +66,23 @@ void ButtonFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
     QStyleOption framed = *option;
     framed.palette = framePalette(option->palette);
     QProxyStyle::drawPrimitive(element, &framed, painter, widget);
+}
+
+void ButtonFrameStyle::drawControl(ControlElement element, const QStyleOption* option,
+                                   QPainter* painter, const QWidget* widget) const {
+    const auto* title = element == CE_MenuBarItem
+                            ? qstyleoption_cast<const QStyleOptionMenuItem*>(option)
+                            : nullptr;
+    // The menu bar has the keyboard focus only for its keyboard navigation; a title under the
+    // pointer alone is selected too, and stays as the desktop's style draws it.
+    if (title == nullptr || !(title->state & State_Selected) || widget == nullptr ||
+        !widget->hasFocus()) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    QStyleOptionMenuItem held = *title;
+    held.state |= State_Sunken; // as the menu bar marks the title whose menu is open
+    QProxyStyle::drawControl(element, &held, painter, widget);
 }
 
 int ButtonFrameStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,

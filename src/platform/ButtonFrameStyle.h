@@ -12,7 +12,8 @@
 // than the form's colour: on the blue forms every button had a dark blue frame, darker than the
 // frame that marks the button holding the keyboard focus, so a disabled Start looked focused
 // beside the focused Exit. With the desktop's colour the ordinary frame is light and the focused
-// button's frame the darkest.
+// button's frame the darkest. The menu bar's current title is drawn highlighted while the menu bar
+// holds the keyboard, not only while its menu is open.
 class ButtonFrameStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -22,6 +23,12 @@ public:
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
+    // A menu bar that holds the keyboard (after Alt alone, or after Esc closed one of its menus)
+    // with no menu open has a current title, which the desktop's style draws as any other: a
+    // person who pressed Alt by mistake saw nothing, and typed on into the menus. That title is
+    // drawn as the title of an open menu is, for as long as the menu bar has the keyboard.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
     // An option's circle and a check box's square grow with the letters of their caption where
     // those are larger than the desktop's (a window scaled up to a large screen), rather than
     // keeping the style's size beside a caption twice as tall.

@@ -18,7 +18,10 @@ class QWidget;
 // the window's first menu at its first item, as Alt and a menu's letter do. The window's own keys
 // (its help key, an Esc that does more than press one button) are set here too, and wait by the
 // same rule: no key that the menu bar passes on acts on them. Esc in an open drop-down list closes
-// the list alone, wherever the key arrives: no shortcut and no window's key acts on it.
+// the list alone, wherever the key arrives: no shortcut and no window's key acts on it. A
+// character typed with Alt that no access key or shortcut took types nothing in the window's
+// boxes; a window that takes such keys itself (the matching game's cards) watches for them in a
+// filter made after this one, which sees them first.
 class WindowKeys : public QObject {
 public:
     explicit WindowKeys(QWidget& window);

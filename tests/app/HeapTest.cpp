@@ -1,18 +1,17 @@
 // Opening a window again and again, and moving the mouse over its buttons, keeps the heap flat: the
 // pictures a window draws go into caches of fixed limits, and a drawing made anew for every
 // opening or every paint would fill them.
-#include "ButtonFrameStyle.h"
 #include "FakePlatform.h"
 #include "HeapInUse.h"
 #include "ModalShower.h"
 #include "PlannerWindow.h"
+#include "ProgramStyle.h"
 #include "RegisterWindows.h"
 #include "Services.h"
 #include "Toolbar.h"
 
 #include <QApplication>
 #include <QPushButton>
-#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -31,12 +30,10 @@ constexpr std::ptrdiff_t kFlat = 256 * 1024;
 
 class HeapTest : public ::testing::Test {
 protected:
-    HeapTest() : styleBefore_(QApplication::style()->name()) {
+    HeapTest() {
         fake.folder.install(KORVANE_SHIPPED_DATA_DIR);
         registerWindows(services.windows);
-        ButtonFrameStyle::install();
     }
-    ~HeapTest() override { QApplication::setStyle(styleBefore_); }
 
     // Opens the planner through the real modal path, runs meanwhile in it once it is drawn with
     // its toolbar's pictures, and closes it.
@@ -60,7 +57,7 @@ protected:
     Services services{fake.platform};
 
 private:
-    QString styleBefore_;
+    ProgramStyle style_;
 };
 
 std::ptrdiff_t grownSince(std::size_t before) {

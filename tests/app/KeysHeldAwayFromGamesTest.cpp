@@ -7,31 +7,44 @@
 // digit that the open menu or box has no use for changes anything the window shows; a key it uses
 // acts in the menu or the box, not the game. Every window in use, the games' and the others', and
 // each panel opened in them: the menu bar entered by Alt alone, and by Alt and a menu's letter
-// then Esc, passes on no letter or digit that acts; and each drop-down list shown, opened, takes
-// its Esc and leaves the window as it was.
+// then Esc, shows its current title highlighted and passes on no letter or digit that acts; each
+// drop-down list shown, opened, takes its Esc and leaves the window as it was; and a letter or
+// digit typed with Alt that no access key of the window takes types nothing in any text box.
 #include "ActivityWindow.h"
+#include "BirthyearWindow.h"
 #include "DesktopKeyboard.h"
 #include "FakePlatform.h"
+#include "FamilyNamesWindow.h"
 #include "GamesInPlay.h"
+#include "GridControl.h"
+#include "InputTextBox.h"
 #include "Panel3D.h"
 #include "PrintPanelOpenings.h"
+#include "ProgramStyle.h"
 #include "QtDialogs.h"
 #include "RegisterWindows.h"
 #include "Services.h"
+#include "ShownOnScreen.h"
+#include "ThoughtsWindow.h"
 #include "ToDoFiles.h"
+#include "ToDoWindow.h"
 #include "WindowCatalog.h"
+#include "WordEntryBox.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
 
@@ -45,9 +58,9 @@
 
 namespace {
 
-// What the window's working area shows: each control's text or caption, its tick, and whether it
-// shows and can be used. A key that acts in a game changes some of it: a letter guessed or placed,
-// a card turned, an answer chosen, a count or a message.
+// What the window's working area shows: each control's text or caption (a grid's current cell),
+// its tick, and whether it shows and can be used. A key that acts in a game changes some of it: a
+// letter guessed or placed, a card turned, an answer chosen, a count or a message.
 QStringList shown(const QMainWindow& window) {
     QStringList seen;
     for (const QWidget* control : window.centralWidget()->findChildren<QWidget*>()) {
@@ -61,6 +74,15 @@ QStringList shown(const QMainWindow& window) {
             text = label->text();
         } else if (const auto* box = qobject_cast<const QLineEdit*>(control)) {
             text = box->text();
+        } else if (const auto* box = qobject_cast<const QPlainTextEdit*>(control)) {
+            text = box->toPlainText();
+        } else if (const auto* box = qobject_cast<const QTextEdit*>(control)) {
+            text = box->toPlainText();
+        } else if (const auto* grid = qobject_cast<const GridControl*>(control)) {
+            text = QString("row %1, column %2: %3%4")
+                       .arg(grid->row())
+                       .arg(grid->col())
+                       .arg(grid->text(), grid->isEditing() ? " (editing)" : "");
         } else if (const auto* panel = qobject_cast<const Panel3D*>(control)) {
             text = panel->caption();
         } else if (const auto* list = qobject_cast<const QListWidget*>(control)) {
@@ -95,8 +117,16 @@ void type(Qt::Key key, const QString& text = {}) {
     QCoreApplication::processEvents();
 }
 
+Qt::Key keyOf(QChar key) {
+    return Qt::Key(key.toUpper().unicode());
+}
+
 void type(QChar key) {
-    type(Qt::Key(key.toUpper().unicode()), key);
+    type(keyOf(key), key);
+}
+
+void typeLetterWithAlt(QChar key) {
+    typeWithAlt(keyOf(key), key);
 }
 
 // Opens the Options menu from the menu bar, as a click on its title does (the matching game takes
@@ -119,8 +149,58 @@ bool takenBy(const QWidget& menu, QChar key) {
     return std::any_of(items.begin(), items.end(), [key, bar](const QAction* item) {
         const QKeySequence access = QKeySequence::mnemonic(item->text());
         return item->isVisible() && (bar || item->isEnabled()) && !access.isEmpty() &&
-               access[0].key() == Qt::Key(key.toUpper().unicode());
+               access[0].key() == keyOf(key);
     });
+}
+
+// The letters and digits an access key of the window takes with Alt: its menu bar's titles, and
+// its buttons, frames and the captions of its boxes that can be used.
+QString takenWithAlt(const QMainWindow& window) {
+    QString taken;
+    for (const QChar key : kLettersAndDigits) {
+        if (takenBy(*window.menuBar(), key)) {
+            taken += key;
+        }
+    }
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        QString caption;
+        if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+            caption = button->text();
+        } else if (const auto* frame = qobject_cast<const QGroupBox*>(control)) {
+            caption = frame->title();
+        } else if (const auto* label = qobject_cast<const QLabel*>(control);
+                   label != nullptr && label->buddy() != nullptr) {
+            caption = label->text();
+        }
+        const QKeySequence access = QKeySequence::mnemonic(caption);
+        if (!access.isEmpty() && control->isVisible() && control->isEnabled() &&
+            control->window() == &window) {
+            taken += QChar(char16_t(access[0].key())).toLower();
+        }
+    }
+    return taken;
+}
+
+// The boxes the window shows that can be typed into: its text boxes (an editable drop-down
+// list's among them), the crossword's word box and a grid whose cells take typed keys.
+QList<QWidget*> textBoxesShown(const QWidget& window) {
+    QList<QWidget*> boxes;
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        const auto* line = qobject_cast<const QLineEdit*>(control);
+        const auto* plain = qobject_cast<const QPlainTextEdit*>(control);
+        const auto* rich = qobject_cast<const QTextEdit*>(control);
+        const auto* grid = qobject_cast<const GridControl*>(control);
+        const bool typedInto = (line != nullptr && !line->isReadOnly()) ||
+                               (plain != nullptr && !plain->isReadOnly()) ||
+                               (rich != nullptr && !rich->isReadOnly()) ||
+                               (grid != nullptr && grid->editable() != 0) ||
+                               qobject_cast<const WordEntryBox*>(control) != nullptr;
+        if (typedInto && control->isVisible() && control->isEnabled() &&
+            control->window() == &window) {
+            boxes.append(control);
+        }
+    }
+    return boxes;
 }
 
 // The submenus that can be opened from the menu.
@@ -158,6 +238,16 @@ QAction* firstTitle(const QMenuBar& bar, bool byLetter) {
     return title != titles.end() ? *title : nullptr;
 }
 
+// What the screen shows of each of the menu bar's titles (nothing of a hidden one).
+QList<QImage> shownTitles(const QMenuBar& bar) {
+    QList<QImage> shown;
+    for (QAction* title : bar.actions()) {
+        const QRect place = bar.actionGeometry(title);
+        shown.append(place.isEmpty() ? QImage() : shownOnScreen(bar, place));
+    }
+    return shown;
+}
+
 // The to-do list's remembered names, for its name list to drop down.
 void rememberedNames(FakePlatform& fake) {
     QFile names(fake.file(ToDoFiles::kNamesFile));
@@ -180,8 +270,9 @@ WindowInUse inPlay(const GameInPlay& game) {
 }
 
 // Every window in use: each game started, every other window as it opens (the thoughts window in
-// its two forms), the planner with a time being picked and with its calendar options, and each
-// print panel in its window.
+// its two forms), the thoughts searched, the planner with a time being picked and with its calendar
+// options, the to-do list with an item's cell chosen for typing, and each print panel in its
+// window.
 std::vector<WindowInUse> everyWindowInUse() {
     std::vector<WindowInUse> uses;
     for (const GameInPlay& game : kGamesInPlay) {
@@ -194,22 +285,32 @@ std::vector<WindowInUse> everyWindowInUse() {
     };
     const auto humorous = [](ProgramState& program) { program.ThoughtKind = 1; };
     const auto general = [](ProgramState& program) { program.ThoughtKind = 0; };
-    uses.insert(uses.end(),
-                {{"birthyear", 9},
-                 {"general thoughts", 10, asOpened, general},
-                 {"humorous thoughts", 11, asOpened, humorous},
-                 {"planner", 12},
-                 {"planner, a time being picked", 12, inPlanner([](PlannerWindow& window) {
-                      QTest::mouseClick(window.timeBoxes[0], Qt::LeftButton);
-                  })},
-                 {"planner, calendar options", 12,
-                  inPlanner([](PlannerWindow& window) { window.OpenCalendarOptions(); })},
-                 {"to-do list", 13, asOpened, general, rememberedNames},
-                 {"date function", 14},
-                 {"calendar maker", 15},
-                 {"family names", 16},
-                 {"sound information", 17},
-                 {"backup", WindowCatalog::kBackupWindow}});
+    uses.insert(
+        uses.end(),
+        {{"birthyear", 9},
+         {"general thoughts", 10, asOpened, general},
+         {"general thoughts, searched", 10,
+          [](QWidget& window, FakePlatform&) { as<ThoughtsWindow>(window).ToggleSearchPanel(); },
+          general},
+         {"humorous thoughts", 11, asOpened, humorous},
+         {"planner", 12},
+         {"planner, a time being picked", 12, inPlanner([](PlannerWindow& window) {
+              QTest::mouseClick(window.timeBoxes[0], Qt::LeftButton);
+          })},
+         {"planner, calendar options", 12,
+          inPlanner([](PlannerWindow& window) { window.OpenCalendarOptions(); })},
+         {"to-do list", 13, asOpened, general, rememberedNames},
+         {"to-do list, an item's cell chosen", 13,
+          [](QWidget& window, FakePlatform&) {
+              GridControl& grid = *as<ToDoWindow>(window).toDoGrid;
+              QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.cellRect(1, 1).center());
+          },
+          general, PrintPanelFiles::toDoItem},
+         {"date function", 14},
+         {"calendar maker", 15},
+         {"family names", 16},
+         {"sound information", 17},
+         {"backup", WindowCatalog::kBackupWindow}});
     for (const PrintPanelOpening& print : printPanelOpenings()) {
         WindowInUse use{print.name, print.toolbarButton,
                         [print](QWidget& window, FakePlatform&) { print.open(window); }, general};
@@ -266,13 +367,13 @@ protected:
     ActivityWindow& activity() { return dynamic_cast<ActivityWindow&>(*window); }
     QMainWindow& mainWindow() { return dynamic_cast<QMainWindow&>(*window); }
 
-    // Types the keys one by one: the keys after which the board showed otherwise, the first
-    // with what it changed; nothing when no key acted in the game.
-    std::string keysThatActed(const QString& keys) {
+    // Types the keys one by one, alone or with Alt: the keys after which the board showed
+    // otherwise, the first with what it changed; nothing when no key acted in the game.
+    std::string keysThatActed(const QString& keys, void (*typeKey)(QChar) = type) {
         std::string acted;
         QStringList last = shown(mainWindow());
         for (const QChar key : keys) {
-            type(key);
+            typeKey(key);
             const QStringList now = shown(mainWindow());
             if (now != last) {
                 acted += acted.empty() ? key.toLatin1() + (" (" + firstChange(last, now) + ")")
@@ -313,6 +414,17 @@ protected:
         }
         EXPECT_EQ(keysThatActed(unused), "");
         EXPECT_EQ(QApplication::focusWidget(), bar);
+    }
+
+    // The menu bar holds the keyboard, and the screen shows its current title otherwise than
+    // before it took it: highlighted.
+    void expectCurrentTitleHighlighted(const QList<QImage>& plainTitles, const char* when) {
+        QMenuBar& bar = *mainWindow().menuBar();
+        ASSERT_EQ(QApplication::focusWidget(), &bar) << when;
+        const qsizetype current = bar.actions().indexOf(bar.activeAction());
+        ASSERT_GE(current, 0) << when;
+        EXPECT_NE(shownTitles(bar).at(current), plainTitles.at(current))
+            << bar.activeAction()->text().toStdString() << " not highlighted " << when;
     }
 
     // A letter the menu bar uses acts in it: its title is highlighted, and its menu opens.
@@ -397,47 +509,135 @@ TEST_F(KeysHeldAwayFromGamesTest, NoKeyForAnOpenMenuActsInTheGame) {
 
 // Alt alone gives the menu bar the keyboard, with its first title highlighted; Alt and a menu's
 // letter open the menu, and Esc closes it, leaving the menu bar the keyboard with that title
-// highlighted. A letter or digit the menu bar has no title for then goes on from it to the window:
-// in every window in use, none changes what the window shows, and a title's letter still acts in
-// the menu bar. Esc then leaves the menu bar.
+// highlighted. The screen shows the highlighted title, in the program's style, as soon as the menu
+// bar holds the keyboard, and the titles as before once Esc leaves it. A letter or digit the menu
+// bar has no title for then goes on from it to the window: in every window in use, on the full
+// screen and in the smaller display, none changes what the window shows, and a title's letter
+// still acts in the menu bar. Esc then leaves the menu bar.
 TEST_F(KeysHeldAwayFromGamesTest, NoKeyTheMenuBarPassesOnActsInTheWindow) {
+    const ProgramStyle style;
+    for (const int screenMode : {0, 9}) {
+        SCOPED_TRACE(screenMode == 9 ? "the smaller display" : "the full screen");
+        services.program.ScreenMode = screenMode;
+        for (const WindowInUse& use : everyWindowInUse()) {
+            SCOPED_TRACE(use.name);
+            open(use);
+            const QStringList before = shown(mainWindow());
+            QMenuBar& bar = *mainWindow().menuBar();
+            const QList<QImage> plainTitles = shownTitles(bar);
+            QAction* title = firstTitle(bar, true);
+            ASSERT_NE(title, nullptr);
+
+            pressAltAlone();
+            expectCurrentTitleHighlighted(plainTitles, "after Alt alone");
+            typeWhatTheMenuBarPasses();
+            chooseByItsLetter(*title);
+            if (title->menu() != nullptr) {
+                closeMenuByEsc();
+                expectCurrentTitleHighlighted(plainTitles, "after Esc closed its menu");
+                typeWhatTheMenuBarPasses();
+            }
+            type(Qt::Key_Escape);
+            EXPECT_NE(QApplication::focusWidget(), &bar) << "Esc leaves the menu bar";
+            EXPECT_TRUE(shownTitles(bar) == plainTitles) << "a title left highlighted";
+
+            // A menu opened by Alt and its letter. The matching game turns a card by them, the
+            // menus' letters among them, and the calendar maker's menu has no letter: there Alt,
+            // then Down, opens it. While a print preview shows, the menus stay shut.
+            QAction* menuTitle = firstTitle(bar, false);
+            if (menuTitle != nullptr && menuTitle->menu() != nullptr) {
+                const QChar letter = accessKey(menuTitle->text());
+                if (menuTitle->text().contains('&') &&
+                    dynamic_cast<MatchingWindow*>(window.get()) == nullptr) {
+                    typeLetterWithAlt(letter);
+                } else {
+                    pressAltAlone();
+                    type(Qt::Key_Down);
+                }
+                ASSERT_EQ(QApplication::activePopupWidget(), menuTitle->menu());
+                closeMenuByEsc();
+                expectCurrentTitleHighlighted(plainTitles, "after Esc closed the menu Alt opened");
+                typeWhatTheMenuBarPasses();
+                type(Qt::Key_Escape);
+                EXPECT_TRUE(shownTitles(bar) == plainTitles) << "a title left highlighted";
+            }
+            EXPECT_EQ(firstChange(before, shown(mainWindow())), "");
+        }
+    }
+}
+
+// A letter or digit typed with Alt that no access key of the window takes types nothing: in every
+// box that can be typed into, of every window in use, each such key leaves the box, and all the
+// window shows, as it was, and the box keeps the keyboard.
+TEST_F(KeysHeldAwayFromGamesTest, AnAltLetterNothingTakesTypesNothingInATextBox) {
     for (const WindowInUse& use : everyWindowInUse()) {
         SCOPED_TRACE(use.name);
         open(use);
-        const QStringList before = shown(mainWindow());
-        QMenuBar& bar = *mainWindow().menuBar();
-        QAction* title = firstTitle(bar, true);
-        ASSERT_NE(title, nullptr);
-
-        pressAltAlone();
-        typeWhatTheMenuBarPasses();
-        chooseByItsLetter(*title);
-        if (title->menu() != nullptr) {
-            closeMenuByEsc();
-            typeWhatTheMenuBarPasses();
-        }
-        type(Qt::Key_Escape);
-        EXPECT_NE(QApplication::focusWidget(), &bar) << "Esc leaves the menu bar";
-
-        // A menu opened by Alt and its letter. The matching game turns a card by them, the menus'
-        // letters among them, and the calendar maker's menu has no letter: there Alt, then Down,
-        // opens it. While a print preview shows, the menus stay shut.
-        QAction* menuTitle = firstTitle(bar, false);
-        if (menuTitle != nullptr && menuTitle->menu() != nullptr) {
-            const QChar letter = accessKey(menuTitle->text());
-            if (menuTitle->text().contains('&') &&
-                dynamic_cast<MatchingWindow*>(window.get()) == nullptr) {
-                typeWithAlt(Qt::Key(letter.toUpper().unicode()), letter);
-            } else {
-                pressAltAlone();
-                type(Qt::Key_Down);
+        for (QWidget* box : textBoxesShown(*window)) {
+            SCOPED_TRACE(
+                QString("%1 %2").arg(box->objectName(), box->accessibleName()).toStdString());
+            box->setFocus(Qt::TabFocusReason);
+            QCoreApplication::processEvents();
+            const QWidget* focused = QApplication::focusWidget();
+            QString untaken = kLettersAndDigits;
+            for (const QChar key : takenWithAlt(mainWindow())) {
+                untaken.remove(key);
             }
-            ASSERT_EQ(QApplication::activePopupWidget(), menuTitle->menu());
-            closeMenuByEsc();
-            typeWhatTheMenuBarPasses();
-            type(Qt::Key_Escape);
+            EXPECT_EQ(keysThatActed(untaken, typeLetterWithAlt), "");
+            EXPECT_EQ(QApplication::focusWidget(), focused);
         }
-        EXPECT_EQ(firstChange(before, shown(mainWindow())), "");
+    }
+}
+
+// The boxes where a person saw such a key type, after what was typed in them: the to-do list's
+// item box while Save is off, a box of Family Names Entry; and the box in which a year's text is
+// edited (where every key pressed, Alt too, marks the text as changed). The box keeps its text.
+TEST_F(KeysHeldAwayFromGamesTest, AnAltLetterTypesNothingAfterWhatWasTyped) {
+    const auto text = [](const QWidget& box) {
+        const auto* line = qobject_cast<const QLineEdit*>(&box);
+        return line != nullptr ? line->text()
+                               : qobject_cast<const QPlainTextEdit*>(&box)->toPlainText();
+    };
+    const struct {
+        WindowInUse use;
+        std::function<QWidget*(QWidget&)> box;
+        QString letters;
+    } cases[] = {
+        {{"to-do list", 13},
+         [](QWidget& w) {
+             auto& toDo = as<ToDoWindow>(w);
+             EXPECT_FALSE(toDo.commandButtons[ToDoWindow::SaveButton]->isEnabled());
+             return toDo.itemEntry[0];
+         },
+         "s"},
+        {{"family names", 16},
+         [](QWidget& w) { return as<FamilyNamesWindow>(w).nameBoxes[0]; },
+         "zq"},
+        {{"birthyear", 9,
+          [](QWidget& window, FakePlatform&) {
+              auto& birthyear = as<BirthyearWindow>(window);
+              birthyear.yearBox->setCurrentIndex(1);
+              birthyear.OpenInputPanel();
+              birthyear.EditSeriousSide();
+          }},
+         [](QWidget& w) { return as<BirthyearWindow>(w).inputText; },
+         "abz9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.use.name);
+        open(c.use);
+        QWidget* box = c.box(*window);
+        box->setFocus();
+        const QString before = text(*box);
+        for (const QChar key : QString("Ann")) {
+            type(key);
+        }
+        ASSERT_EQ(text(*box), before + "Ann");
+        for (const QChar key : c.letters) {
+            typeLetterWithAlt(key);
+        }
+        EXPECT_EQ(text(*box), before + "Ann");
+        EXPECT_EQ(QApplication::focusWidget(), box);
     }
 }
 

@@ -5,7 +5,6 @@
 // shows, a backdrop picture fills its room, text grows with the window, and the crossword's cells
 // are square.
 #include "ActivityWindow.h"
-#include "ButtonFrameStyle.h"
 #include "CaptionCuts.h"
 #include "CrosswordWindow.h"
 #include "ElasticResizer.h"
@@ -16,6 +15,7 @@
 #include "MatchingWindow.h"
 #include "PlannerWindow.h"
 #include "PrintPanelOpenings.h"
+#include "ProgramStyle.h"
 #include "QuizWindow.h"
 #include "QuotesWindow.h"
 #include "RegisterWindows.h"
@@ -688,13 +688,10 @@ enum class Display { FullScreen, Smaller };
 
 class WholeInProportion : public ::testing::TestWithParam<Opening> {
 protected:
-    // In the program's own style, which sizes the options' indicators.
-    WholeInProportion() : styleBefore_(QApplication::style()->name()) {
+    WholeInProportion() {
         EXPECT_TRUE(fake.folder.install(QStringLiteral(KORVANE_SHIPPED_DATA_DIR)));
         registerWindows(services.windows);
-        ButtonFrameStyle::install();
     }
-    ~WholeInProportion() override { QApplication::setStyle(styleBefore_); }
 
     // The faults of the window as it stands now, and, on the full screen, after each change of
     // its size.
@@ -783,9 +780,9 @@ protected:
             << found.join('\n').toStdString();
     }
 
-    const QString styleBefore_;
     FakePlatform fake;
     Services services{fake.platform};
+    const ProgramStyle style_; // which sizes the options' indicators
 };
 
 TEST_P(WholeInProportion, EveryControlShowsWholeAtEverySize) {

@@ -1,8 +1,13 @@
 #include "ButtonFrameStyle.h"
+#include "DesktopKeyboard.h"
+#include "ShownOnScreen.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -62,6 +67,56 @@ TEST(ButtonFrameStyleTest, TheButtonWithTheKeyboardFocusHasTheDarkestFrameOnACol
             << other->text().toStdString() << " " << frameColour(other).name().toStdString()
             << " against the focused " << frameColour(exit).name().toStdString();
     }
+}
+
+// A window with a text box and a menu bar in the program's style, the box holding the keyboard.
+// Its Options title is drawn highlighted while its menu is open, and in the same way while the
+// menu bar holds the keyboard with no menu open: after Esc closed the menu, and after Alt alone.
+// The screen shows it so as soon as the menu bar takes the keyboard, and shows the plain title
+// again as soon as it lets go.
+TEST(ButtonFrameStyleTest, TheMenuBarsCurrentTitleIsHighlightedWhileTheMenuBarHoldsTheKeyboard) {
+    ButtonFrameStyle style;
+    QMainWindow window;
+    auto* box = new QLineEdit(&window);
+    window.setCentralWidget(box);
+    QMenuBar* bar = window.menuBar();
+    bar->setStyle(&style);
+    QMenu* options = bar->addMenu("&Options");
+    options->addAction("&Colour");
+    QAction* help = bar->addMenu("&Help")->menuAction();
+    window.resize(300, 200);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    box->setFocus();
+    const QRect title = bar->actionGeometry(options->menuAction());
+    const auto shownTitle = [&] { return shownOnScreen(*bar, title); };
+    const auto shownHelp = [&] { return shownOnScreen(*bar, bar->actionGeometry(help)); };
+    const QImage plain = shownTitle();
+    const QImage plainHelp = shownHelp();
+
+    typeWithAlt(Qt::Key_O, "o");
+    ASSERT_EQ(QApplication::activePopupWidget(), options);
+    const QImage open = shownTitle();
+    ASSERT_NE(open, plain) << "the style draws the title of an open menu highlighted";
+
+    QTest::keyClick(options, Qt::Key_Escape);
+    ASSERT_EQ(QApplication::focusWidget(), bar);
+    EXPECT_EQ(shownTitle(), open) << "the menu closed by Esc";
+    QTest::keyClick(bar, Qt::Key_Escape);
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(shownTitle(), plain) << "Esc out of the menu bar";
+
+    pressAltAlone();
+    ASSERT_EQ(QApplication::focusWidget(), bar);
+    ASSERT_EQ(bar->activeAction(), options->menuAction());
+    EXPECT_EQ(shownTitle(), open) << "after Alt alone";
+    QTest::keyClick(bar, Qt::Key_Right);
+    EXPECT_EQ(shownTitle(), plain) << "the highlight moved on to Help";
+    EXPECT_NE(shownHelp(), plainHelp) << "the highlight moved on to Help";
+    QTest::keyClick(bar, Qt::Key_Escape);
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(shownHelp(), plainHelp) << "Esc out of the menu bar from Help";
 }
 
 } // namespace

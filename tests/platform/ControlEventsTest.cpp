@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -227,6 +228,44 @@ TEST_F(ControlEventsTest, AQueuedKeystrokeIsHandledAfterTheCurrentHandler) {
     EXPECT_TRUE(clicks.isEmpty());
     QCoreApplication::processEvents();
     EXPECT_EQ(clicks, QList<int>{1});
+}
+
+// A character typed with Alt reaches a control only when no menu, button or shortcut of the window
+// took it, and then types nothing: a letter that no title or button has, a digit, the letter of a
+// disabled button. A menu's or a button's letter acts as before, and a character typed with AltGr
+// (no Alt, as the desktop sends it, or Ctrl and Alt together) types.
+TEST_F(MenuBarKeysTest, AnAltLetterNothingTakesTypesNothing) {
+    auto* box = new QLineEdit(window.centralWidget());
+    box->move(0, 240);
+    box->show();
+    second->setEnabled(false);
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+        QString typed;
+    } cases[] = {
+        {"Alt and a letter nothing has", Qt::Key_Z, Qt::AltModifier, "z", ""},
+        {"Alt, Shift and a letter", Qt::Key_Z, Qt::AltModifier | Qt::ShiftModifier, "Z", ""},
+        {"Alt and a digit", Qt::Key_1, Qt::AltModifier, "1", ""},
+        {"Alt and a sign", Qt::Key_Comma, Qt::AltModifier, ",", ""},
+        {"Alt and the letter of a disabled button", Qt::Key_S, Qt::AltModifier, "s", ""},
+        {"Alt and a button's letter", Qt::Key_F, Qt::AltModifier, "f", ""},
+        {"AltGr", Qt::Key_BraceLeft, Qt::GroupSwitchModifier, "{", "{"},
+        {"AltGr as Ctrl and Alt", Qt::Key_At, Qt::ControlModifier | Qt::AltModifier, "@", "@"},
+        {"a letter", Qt::Key_Z, Qt::NoModifier, "z", "z"},
+    };
+    for (const auto& c : cases) {
+        box->clear();
+        box->setFocus();
+        QTest::sendKeyEvent(QTest::Click, box, c.key, c.text, c.modifiers);
+        EXPECT_EQ(box->text(), c.typed) << c.name;
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << c.name;
+    }
+    // The button is pressed as a click on it is shown, a moment later.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !pressed.isEmpty(); }));
+    EXPECT_EQ(pressed, QStringList{"default"}) << "First, by its letter";
 }
 
 // The menu bar holding the keyboard and giving it back is no move of the focus: the control that
