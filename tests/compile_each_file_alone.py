@@ -12,10 +12,13 @@ compiles the first file of a batch, and every file outside the batches, with not
 so those are not compiled again. Parsing the headers is nearly all a check's cost; the flags that
 only shape the generated code (sanitizers, debug information) cost nothing with no code made.
 
-Usage: compile_each_file_alone.py BUILD_DIR SOURCE_DIR
+With --shard I/N it checks the I-th of N shares of those files, one file at a time, so that ctest
+can run the shares side by side, each on a core of its own: the N shares hold every file once.
+
+Usage: compile_each_file_alone.py [--shard I/N] BUILD_DIR SOURCE_DIR
 """
 
-import concurrent.futures
+import argparse
 import json
 import os
 import re
@@ -74,26 +77,34 @@ def units(build_dir, source_dir):
                 yield source, syntax_only(arguments, compiled, source), entry["directory"]
 
 
-def check(unit):
-    source, command, directory = unit
-    result = subprocess.run(command, cwd=directory, capture_output=True, text=True)
-    return source, result.returncode, result.stderr
+def shard(text):
+    """The index and count of a shard "I/N", 1 <= I <= N."""
+    index, _, count = text.partition("/")
+    if not (index.isdigit() and count.isdigit() and 1 <= int(index) <= int(count)):
+        raise argparse.ArgumentTypeError(f"{text} is not I/N with 1 <= I <= N")
+    return int(index), int(count)
 
 
 def main():
-    if len(sys.argv) != 3:
-        sys.exit(__doc__)
-    todo = sorted(set((s, tuple(c), d) for s, c, d in units(sys.argv[1], sys.argv[2])))
+    parser = argparse.ArgumentParser(usage=__doc__.splitlines()[-1].removeprefix("Usage: "))
+    parser.add_argument("--shard", type=shard, default=(1, 1))
+    parser.add_argument("build_dir")
+    parser.add_argument("source_dir")
+    arguments = parser.parse_args()
+    found = units(arguments.build_dir, arguments.source_dir)
+    todo = sorted(set((s, tuple(c), d) for s, c, d in found))
     if not todo:
         sys.exit("no source files found in the compile commands")
+    # Every N-th file from the I-th: the N shards take each file once.
+    index, count = arguments.shard
+    mine = todo[index - 1 :: count]
     failed = 0
-    workers = len(os.sched_getaffinity(0))
-    with concurrent.futures.ThreadPoolExecutor(max_workers=workers) as pool:
-        for source, returncode, errors in pool.map(check, todo):
-            if returncode != 0:
-                failed += 1
-                print(f"{source} does not compile alone:\n{errors}")
-    print(f"{len(todo) - failed} of {len(todo)} source files compile alone")
+    for source, command, directory in mine:
+        result = subprocess.run(command, cwd=directory, capture_output=True, text=True)
+        if result.returncode != 0:
+            failed += 1
+            print(f"{source} does not compile alone:\n{result.stderr}")
+    print(f"{len(mine) - failed} of {len(mine)} source files compile alone (shard {index}/{count})")
     sys.exit(1 if failed else 0)
 
 

@@ -386,41 +386,46 @@ std::vector<std::pair<QString, PageGeometry>> everyPage() {
     return pages;
 }
 
-TEST(PrintoutsOnPaperTest, EveryPrintoutKeepsEveryWordOnThePaperBetweenItsMarginsAndReadable) {
-    for (const auto& [pageName, page] : everyPage()) {
-        for (const AnyPrintout& printout : kEveryPrintout) {
-            for (const double size : printout.sizes) {
-                SCOPED_TRACE(
-                    QString("%1, %2, %3 pt").arg(printout.name, pageName).arg(size).toStdString());
-                PrintLayout layout;
-                layout.setPage(page);
-                printout.build(layout, size);
-                const auto words = printed(layout);
-                ASSERT_TRUE(words);
-                ASSERT_FALSE(words->isEmpty());
-                // Margins that leave too little room are narrowed by the print engine until they
-                // leave it.
-                const PageGeometry& laidOut = layout.document().page;
-                EXPECT_TRUE(onThePaper(*words, laidOut));
-                const QRectF margins = QRectF(points(laidOut.left), points(laidOut.top),
-                                              points(laidOut.width - laidOut.left - laidOut.right),
-                                              points(laidOut.height - laidOut.top - laidOut.bottom))
-                                           .adjusted(-0.01, -0.01, 0.01, 0.01);
-                for (const PdfWords::Word& word : *words) {
-                    if (printout.betweenMargins) {
-                        EXPECT_TRUE(margins.contains(PdfWords::lineBoxOf(word, printFace())))
-                            << "'" << word.text.toStdString() << "' on page " << word.page + 1
-                            << " lies in the margins";
-                    }
-                    // A hundredth of a point for the rounding of the file's figures.
-                    EXPECT_GE(PdfWords::sizeOf(word, printFace()), ReadableRoom::kLeastSize - 0.01)
+// One test a page, so that a run of the sweep can be split among cores.
+class EveryPrintoutOnAPage : public testing::TestWithParam<std::pair<QString, PageGeometry>> {};
+
+TEST_P(EveryPrintoutOnAPage, KeepsEveryWordOnThePaperBetweenItsMarginsAndReadable) {
+    const auto& [pageName, page] = GetParam();
+    for (const AnyPrintout& printout : kEveryPrintout) {
+        for (const double size : printout.sizes) {
+            SCOPED_TRACE(
+                QString("%1, %2, %3 pt").arg(printout.name, pageName).arg(size).toStdString());
+            PrintLayout layout;
+            layout.setPage(page);
+            printout.build(layout, size);
+            const auto words = printed(layout);
+            ASSERT_TRUE(words);
+            ASSERT_FALSE(words->isEmpty());
+            // Margins that leave too little room are narrowed by the print engine until they
+            // leave it.
+            const PageGeometry& laidOut = layout.document().page;
+            EXPECT_TRUE(onThePaper(*words, laidOut));
+            const QRectF margins = QRectF(points(laidOut.left), points(laidOut.top),
+                                          points(laidOut.width - laidOut.left - laidOut.right),
+                                          points(laidOut.height - laidOut.top - laidOut.bottom))
+                                       .adjusted(-0.01, -0.01, 0.01, 0.01);
+            for (const PdfWords::Word& word : *words) {
+                if (printout.betweenMargins) {
+                    EXPECT_TRUE(margins.contains(PdfWords::lineBoxOf(word, printFace())))
                         << "'" << word.text.toStdString() << "' on page " << word.page + 1
-                        << " is below a readable size";
+                        << " lies in the margins";
                 }
+                // A hundredth of a point for the rounding of the file's figures.
+                EXPECT_GE(PdfWords::sizeOf(word, printFace()), ReadableRoom::kLeastSize - 0.01)
+                    << "'" << word.text.toStdString() << "' on page " << word.page + 1
+                    << " is below a readable size";
             }
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(PrintoutsOnPaperTest, EveryPrintoutOnAPage,
+                         testing::ValuesIn(everyPage()));
 
 } // namespace
 } // namespace on_paper
