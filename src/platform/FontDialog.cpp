@@ -1,4 +1,5 @@
 #include "FontDialog.h"
+#include "AltLettersTypeNothing.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -44,6 +45,7 @@ FontDialog::FontDialog(const Dialogs::FontChoice& initial, Dialogs::FontList lis
       underline_(new QCheckBox(tr("&Underline"), this)), colours_(new QComboBox(this)),
       sample_(new QLabel(tr("AaBbYyZz"), this)), lastSize_(initial.size) {
     setWindowTitle(tr("Font"));
+    new AltLettersTypeNothing(*this);
     // Every installed font prints as it shows, so both lists hold the same families.
     Q_UNUSED(list);
     families_->addItems(QFontDatabase::families());

@@ -1,5 +1,6 @@
 #include "QtDialogs.h"
 
+#include "AltLettersTypeNothing.h"
 #include "DisplayText.h"
 #include "FontDialog.h"
 
@@ -97,6 +98,7 @@ Dialogs::Answer QtDialogs::message(const Message& message) {
 std::optional<QString> QtDialogs::input(const QString& prompt, const QString& title,
                                         const QString& initialText) {
     QInputDialog box(QApplication::activeWindow());
+    new AltLettersTypeNothing(box);
     box.setWindowTitle(title);
     box.setLabelText(DisplayText::lines(prompt));
     box.setTextValue(initialText);
@@ -105,8 +107,10 @@ std::optional<QString> QtDialogs::input(const QString& prompt, const QString& ti
 }
 
 std::optional<QColor> QtDialogs::chooseColor(const QColor& initial) {
-    const QColor chosen = QColorDialog::getColor(initial, QApplication::activeWindow());
-    return chosen.isValid() ? std::optional<QColor>(chosen) : std::nullopt;
+    QColorDialog dialog(initial, QApplication::activeWindow());
+    new AltLettersTypeNothing(dialog);
+    return dialog.exec() == QDialog::Accepted ? std::optional<QColor>(dialog.selectedColor())
+                                              : std::nullopt;
 }
 
 std::optional<Dialogs::FontChoice> QtDialogs::chooseFont(const FontChoice& initial, FontList list) {

@@ -1,5 +1,6 @@
 #include "QtPrinter.h"
 
+#include "AltLettersTypeNothing.h"
 #include "CustomPaper.h"
 
 #include <QComboBox>
@@ -182,6 +183,7 @@ bool QtPrinter::pageSetup(QPageLayout& layout, QWidget* parent) {
     // The paper as the printer would be sent it: a paper it does not list is its custom paper.
     printer.setPageLayout(layoutFor(printer, layout));
     QPageSetupDialog dialog(&printer, parent);
+    new AltLettersTypeNothing(dialog);
     showPaperOf(dialog, printer.pageLayout());
     offerNoPagesPerSheet(dialog);
     if (dialog.exec() != QDialog::Accepted) {
@@ -196,6 +198,7 @@ Printer::Result QtPrinter::print(const Job& job, QWidget* parent) {
     printer.setDocName(job.title);
     setPaperOf(printer, layoutFor(printer, job.layout)); // what the dialog shows
     QPrintDialog dialog(&printer, parent);
+    new AltLettersTypeNothing(dialog);
     dialog.setMinMax(1, std::max(1, job.pageCount));
     if (dialog.exec() != QDialog::Accepted) {
         return Result::Cancelled;

@@ -1,4 +1,5 @@
 #include "WindowKeys.h"
+#include "AltLettersTypeNothing.h"
 #include "KeyboardHeld.h"
 #include "PressKeysIgnoredWhile.h"
 
@@ -41,18 +42,10 @@ bool takenByOpenList(QEvent& event) {
     return true;
 }
 
-// A character typed with Alt, Shift perhaps, reaches a control of the window only when no menu's
-// or button's access key and no shortcut took it: those are matched before the key is sent to the
-// control. Qt's text boxes would type it as a letter of their text; the classic windows typed
-// nothing. A character typed with AltGr comes with no Alt (or with Ctrl and Alt) and types.
-bool typedWithAltForNothing(const QKeyEvent& key) {
-    const Qt::KeyboardModifiers held = key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-    return held == Qt::AltModifier && !key.text().isEmpty() && key.text().front().isPrint();
-}
-
 } // namespace
 
 WindowKeys::WindowKeys(QWidget& window) : QObject(&window), window_(window) {
+    new AltLettersTypeNothing(window);
     // Seen before the control's own handling and before any filter the window puts on it.
     qApp->installEventFilter(this);
 }
@@ -81,9 +74,6 @@ bool WindowKeys::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (typedWithAltForNothing(*key)) {
-        return true;
-    }
     const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
     if (modifiers != Qt::NoModifier) {
         return false;

@@ -20,8 +20,8 @@ class QWidget;
 // same rule: no key that the menu bar passes on acts on them. Esc in an open drop-down list closes
 // the list alone, wherever the key arrives: no shortcut and no window's key acts on it. A
 // character typed with Alt that no access key or shortcut took types nothing in the window's
-// boxes; a window that takes such keys itself (the matching game's cards) watches for them in a
-// filter made after this one, which sees them first.
+// boxes (AltLettersTypeNothing); a window that takes such keys itself (the matching game's cards)
+// watches for them in a filter made after this one, which sees them first.
 class WindowKeys : public QObject {
 public:
     explicit WindowKeys(QWidget& window);

@@ -9,7 +9,8 @@
 // each panel opened in them: the menu bar entered by Alt alone, and by Alt and a menu's letter
 // then Esc, shows its current title highlighted and passes on no letter or digit that acts; each
 // drop-down list shown, opened, takes its Esc and leaves the window as it was; and a letter or
-// digit typed with Alt that no access key of the window takes types nothing in any text box.
+// digit typed with Alt that no access key of the window takes types nothing in any text box, of the
+// window or of a dialog the program shows over it.
 #include "ActivityWindow.h"
 #include "BirthyearWindow.h"
 #include "DesktopKeyboard.h"
@@ -22,9 +23,11 @@
 #include "PrintPanelOpenings.h"
 #include "ProgramStyle.h"
 #include "QtDialogs.h"
+#include "QtPrinter.h"
 #include "RegisterWindows.h"
 #include "Services.h"
 #include "ShownOnScreen.h"
+#include "SpellingDialog.h"
 #include "ThoughtsWindow.h"
 #include "ToDoFiles.h"
 #include "ToDoWindow.h"
@@ -155,10 +158,11 @@ bool takenBy(const QWidget& menu, QChar key) {
 
 // The letters and digits an access key of the window takes with Alt: its menu bar's titles, and
 // its buttons, frames and the captions of its boxes that can be used.
-QString takenWithAlt(const QMainWindow& window) {
+QString takenWithAlt(const QWidget& window) {
     QString taken;
+    const auto* mainWindow = qobject_cast<const QMainWindow*>(&window);
     for (const QChar key : kLettersAndDigits) {
-        if (takenBy(*window.menuBar(), key)) {
+        if (mainWindow != nullptr && takenBy(*mainWindow->menuBar(), key)) {
             taken += key;
         }
     }
@@ -704,6 +708,76 @@ TEST_F(KeysHeldAwayFromGamesTest, NoKeyTypedIntoAQuestionActsInTheGame) {
         activate();
         EXPECT_EQ(firstChange(before, shown(activity())), "");
         window->close();
+    }
+}
+
+// What a box that can be typed into holds.
+QString typedText(const QWidget& box) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(&box)) {
+        return line->text();
+    }
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(&box)) {
+        return plain->toPlainText();
+    }
+    return qobject_cast<const QTextEdit*>(&box)->toPlainText();
+}
+
+// The dialogs the program shows over its windows type no letter or digit typed with Alt that none
+// of their access keys takes: in every box of each (a spin box's and an editable list's among
+// them), the box keeps its text and the keyboard, and the dialog stays open.
+TEST_F(KeysHeldAwayFromGamesTest, AnAltLetterNothingTakesTypesNothingInADialog) {
+    QtDialogs dialogs;
+    QtPrinter printer;
+    QPageLayout layout = printer.defaultPageLayout();
+    const Printer::Job job{"Thoughts", layout, 3, [](QPainter&, int) {}};
+    const struct {
+        const char* name;
+        std::function<void()> show;
+    } shownDialogs[] = {
+        {"input box", [&] { dialogs.input("Enter a name", "Name", "Ann"); }},
+        {"colour", [&] { dialogs.chooseColor(Qt::darkGreen); }},
+        {"font",
+         [&] {
+             dialogs.chooseFont({"Serif", 12}, Dialogs::FontList::ScreenAndPrinterFonts);
+         }},
+        {"spelling",
+         [&] {
+             SpellingDialog spelling(dialogs, "teh", {"the", "ten"}, nullptr);
+             spelling.exec();
+         }},
+        {"page setup", [&] { printer.pageSetup(layout, nullptr); }},
+        {"print", [&] { printer.print(job, nullptr); }},
+    };
+    for (const auto& shownDialog : shownDialogs) {
+        SCOPED_TRACE(shownDialog.name);
+        QTimer look;
+        whileAsked(look, [] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            const QList<QWidget*> boxes = textBoxesShown(*dialog);
+            EXPECT_FALSE(boxes.isEmpty());
+            QString untaken = kLettersAndDigits;
+            for (const QChar key : takenWithAlt(*dialog)) {
+                untaken.remove(key);
+            }
+            for (QWidget* box : boxes) {
+                SCOPED_TRACE(QString("%1 %2 %3")
+                                 .arg(box->metaObject()->className(), box->objectName(),
+                                      box->accessibleName())
+                                 .toStdString());
+                box->setFocus(Qt::TabFocusReason);
+                QCoreApplication::processEvents();
+                const QWidget* focused = QApplication::focusWidget(); // a spin box for its text
+                const QString before = typedText(*box);
+                for (const QChar key : untaken) {
+                    typeLetterWithAlt(key);
+                }
+                EXPECT_EQ(typedText(*box), before);
+                EXPECT_EQ(QApplication::focusWidget(), focused);
+                ASSERT_EQ(QApplication::activeModalWidget(), dialog);
+            }
+            dialog->close();
+        });
+        shownDialog.show();
     }
 }
 

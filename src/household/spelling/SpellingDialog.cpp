@@ -1,5 +1,6 @@
 #include "SpellingDialog.h"
 
+#include "AltLettersTypeNothing.h"
 #include "Cp1252.h"
 #include "Dialogs.h"
 
@@ -25,6 +26,7 @@ SpellingDialog::SpellingDialog(Dialogs& dialogs, const QString& word,
                                const QStringList& suggestions, QWidget* parent)
     : QDialog(parent), dialogs_(dialogs) {
     setWindowTitle("Check Spelling");
+    new AltLettersTypeNothing(*this);
 
     auto* notInDictionaryLabel = new QLabel("Not in Dictionary:", this);
     NotInDictionary = new QLineEdit(word, this);
