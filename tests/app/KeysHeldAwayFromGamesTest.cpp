@@ -19,6 +19,7 @@
 #include "GamesInPlay.h"
 #include "GridControl.h"
 #include "InputTextBox.h"
+#include "KeyboardHeld.h"
 #include "Panel3D.h"
 #include "PrintPanelOpenings.h"
 #include "ProgramStyle.h"
@@ -441,6 +442,15 @@ protected:
     // Esc closes the open menu, leaving the menu bar with the keyboard and the menu's title
     // highlighted. The offscreen display leaves no window with the keyboard once the menu has
     // gone; on a desktop the window under it keeps it throughout, and so it is given back here.
+    // Esc left the menu bar: the keyboard is back with the control that had it, and nothing
+    // holds its keys away, so the window's keys act at once.
+    void expectKeyboardBackAt(const QWidget* focused) {
+        EXPECT_EQ(QApplication::focusWidget(), focused) << "Esc leaves the menu bar";
+        if (focused != nullptr) {
+            EXPECT_FALSE(keyboardHeldElsewhere(*window, *focused));
+        }
+    }
+
     void closeMenuByEsc() {
         type(Qt::Key_Escape);
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
@@ -527,6 +537,7 @@ TEST_F(KeysHeldAwayFromGamesTest, NoKeyTheMenuBarPassesOnActsInTheWindow) {
             SCOPED_TRACE(use.name);
             open(use);
             const QStringList before = shown(mainWindow());
+            const QWidget* focused = QApplication::focusWidget();
             QMenuBar& bar = *mainWindow().menuBar();
             const QList<QImage> plainTitles = shownTitles(bar);
             QAction* title = firstTitle(bar, true);
@@ -542,7 +553,7 @@ TEST_F(KeysHeldAwayFromGamesTest, NoKeyTheMenuBarPassesOnActsInTheWindow) {
                 typeWhatTheMenuBarPasses();
             }
             type(Qt::Key_Escape);
-            EXPECT_NE(QApplication::focusWidget(), &bar) << "Esc leaves the menu bar";
+            expectKeyboardBackAt(focused);
             EXPECT_TRUE(shownTitles(bar) == plainTitles) << "a title left highlighted";
 
             // A menu opened by Alt and its letter. The matching game turns a card by them, the
@@ -563,6 +574,7 @@ TEST_F(KeysHeldAwayFromGamesTest, NoKeyTheMenuBarPassesOnActsInTheWindow) {
                 expectCurrentTitleHighlighted(plainTitles, "after Esc closed the menu Alt opened");
                 typeWhatTheMenuBarPasses();
                 type(Qt::Key_Escape);
+                expectKeyboardBackAt(focused);
                 EXPECT_TRUE(shownTitles(bar) == plainTitles) << "a title left highlighted";
             }
             EXPECT_EQ(firstChange(before, shown(mainWindow())), "");
