@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 
 int main(int argc, char** argv) {
@@ -18,5 +19,12 @@ int main(int argc, char** argv) {
     const std::unique_ptr<AccessibilityEvents> screenReader =
         AccessibilityEvents::listenFromStartIfAsked();
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // A run that selects no test proves nothing, yet passes: a filter or shard that names a test
+    // since renamed would keep a whole sweep from running unseen.
+    if (::testing::UnitTest::GetInstance()->test_to_run_count() == 0) {
+        std::fputs("No test matches this run's filter and shard.\n", stderr);
+        return 1;
+    }
+    return result;
 }
