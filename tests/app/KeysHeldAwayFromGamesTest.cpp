@@ -439,9 +439,6 @@ protected:
         EXPECT_EQ(QApplication::activePopupWidget(), title.menu());
     }
 
-    // Esc closes the open menu, leaving the menu bar with the keyboard and the menu's title
-    // highlighted. The offscreen display leaves no window with the keyboard once the menu has
-    // gone; on a desktop the window under it keeps it throughout, and so it is given back here.
     // Esc left the menu bar: the keyboard is back with the control that had it, and nothing
     // holds its keys away, so the window's keys act at once.
     void expectKeyboardBackAt(const QWidget* focused) {
@@ -451,6 +448,9 @@ protected:
         }
     }
 
+    // Esc closes the open menu, leaving the menu bar with the keyboard and the menu's title
+    // highlighted. The offscreen display leaves no window with the keyboard once the menu has
+    // gone; on a desktop the window under it keeps it throughout, and so it is given back here.
     void closeMenuByEsc() {
         type(Qt::Key_Escape);
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
@@ -763,7 +763,9 @@ TEST_F(KeysHeldAwayFromGamesTest, AnAltLetterNothingTakesTypesNothingInADialog) 
     for (const auto& shownDialog : shownDialogs) {
         SCOPED_TRACE(shownDialog.name);
         QTimer look;
-        whileAsked(look, [] {
+        bool seen = false;
+        whileAsked(look, [&seen] {
+            seen = true;
             QWidget* dialog = QApplication::activeModalWidget();
             const QList<QWidget*> boxes = textBoxesShown(*dialog);
             EXPECT_FALSE(boxes.isEmpty());
@@ -790,6 +792,7 @@ TEST_F(KeysHeldAwayFromGamesTest, AnAltLetterNothingTakesTypesNothingInADialog) 
             dialog->close();
         });
         shownDialog.show();
+        EXPECT_TRUE(seen) << "the dialog was not shown";
     }
 }
 
