@@ -69,10 +69,9 @@ Piece pieceAt(Bytes& bytes, qsizetype from, qsizetype to) {
 
 Gap gapAt(Bytes& bytes, qsizetype from, qsizetype to) {
     Gap gap{from, to};
-    gap.zeros = bytes.part(from, to).contains('\0');
-    gap.lineFeed = bytes.part(from, to).contains('\n');
-    gap.crLf = bytes.part(from, to) == QByteArrayView("\r\n");
     const QByteArrayView part = bytes.part(from, to);
+    gap.zeros = part.contains('\0');
+    gap.lineFeed = part.contains('\n');
     // A line feed alone may be what is left of a CR LF whose CR turned into a line feed: only
     // whole CR LFs are taken as lines.
     qsizetype crLfs = 0;
@@ -81,6 +80,7 @@ Gap gapAt(Bytes& bytes, qsizetype from, qsizetype to) {
         ++crLfs;
     }
     gap.lineEnds = 2 * crLfs == part.size() ? crLfs : 0;
+    gap.crLf = gap.lineEnds == 1;
     return gap;
 }
 
@@ -104,13 +104,11 @@ qsizetype hiddenLines(const Gap& gap, qsizetype lost) {
     return gap.zeros && gap.length() >= lost ? (gap.length() - lost) / kShortestLine : 0;
 }
 
-} // namespace
-
+// Whether a field shows any text: quotes are never text, so a quote that damage left alone shows
+// nothing.
 bool showsText(const QByteArray& field) {
     return std::any_of(field.begin(), field.end(), [](char c) { return c != '"'; });
 }
-
-namespace {
 
 class Reader {
 public:

@@ -30,10 +30,6 @@
 // the reader of the format that lines are missing or extra.
 namespace FieldLines {
 
-// Whether a field shows any text: quotes are never text, so a quote that damage left alone shows
-// nothing.
-bool showsText(const QByteArray& field);
-
 struct Read {
     // The fields at the numbers of the lines they are placed on (index = line - 1), at most the
     // number of lines asked to keep: what stands between the quotes, less quotes and control
